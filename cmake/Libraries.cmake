@@ -1,0 +1,40 @@
+# The third-party libraries, from the sources that scripts/setup fetched and from Debian's packages.
+set(sources ${PROJECT_SOURCE_DIR}/build/third-party)
+if(NOT EXISTS ${sources}/jsoncpp OR NOT EXISTS ${sources}/litehtml)
+  message(FATAL_ERROR "The library sources are missing: run scripts/setup.")
+endif()
+
+function(vo_add_third_party name folder)
+  set(CMAKE_POLICY_DEFAULT_CMP0077 NEW)
+  string(APPEND CMAKE_C_FLAGS " -w")
+  string(APPEND CMAKE_CXX_FLAGS " -w")
+  string(APPEND CMAKE_CXX_FLAGS_CHECKED " -O1")
+  add_subdirectory(${folder} ${PROJECT_BINARY_DIR}/third-party/${name} EXCLUDE_FROM_ALL SYSTEM)
+endfunction()
+
+block()
+  foreach(option TESTS POST_BUILD_UNITTEST PKGCONFIG_SUPPORT CMAKE_PACKAGE EXAMPLE STRICT_ISO)
+    set(JSONCPP_WITH_${option} OFF)
+  endforeach()
+  set(BUILD_SHARED_LIBS OFF)
+  set(BUILD_OBJECT_LIBS OFF)
+  set(CCACHE_EXECUTABLE "")
+  foreach(kind ARCHIVE LIBRARY PDB RUNTIME)
+    set(CMAKE_${kind}_OUTPUT_DIRECTORY "" CACHE PATH "Set here, or jsoncpp sets it for everyone")
+  endforeach()
+  vo_add_third_party(jsoncpp ${sources}/jsoncpp)
+
+  set(LITEHTML_BUILD_TESTING OFF)
+  vo_add_third_party(litehtml ${sources}/litehtml)
+
+  if(BUILD_TESTING)
+    set(INSTALL_GTEST OFF)
+    vo_add_third_party(googletest /usr/src/googletest)
+  endif()
+endblock()
+
+# fmt's headers get a folder of their own: the rest of /usr/include is not for Windows.
+file(COPY /usr/include/fmt DESTINATION ${PROJECT_BINARY_DIR}/third-party/include)
+add_library(fmt INTERFACE)
+target_include_directories(fmt SYSTEM INTERFACE ${PROJECT_BINARY_DIR}/third-party/include)
+target_compile_definitions(fmt INTERFACE FMT_HEADER_ONLY)
