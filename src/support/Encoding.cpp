@@ -1,0 +1,65 @@
+#include "support/Encoding.h"
+
+namespace vo {
+namespace {
+
+constexpr char32_t kReplacement = 0xFFFD;
+constexpr char32_t kLastCodePoint = 0x10FFFF;
+
+constexpr bool IsScalarValue(char32_t value) {
+  return value <= kLastCodePoint && !IsHighSurrogate(value) && !IsLowSurrogate(value);
+}
+
+// Reads the sequence whose first byte, `lead`, stood before `at`, and moves `at` past it.
+char32_t ReadSequence(unsigned char lead, std::string_view bytes, size_t& at) {
+  if (lead < 0xC2 || lead > 0xF4) return kReplacement;
+  const int following = lead < 0xE0 ? 1 : lead < 0xF0 ? 2 : 3;
+  char32_t value = lead & (0x3F >> following);
+  for (int i = 0; i < following; ++i, ++at) {
+    if (at == bytes.size() || (bytes[at] & 0xC0) != 0x80) return kReplacement;
+    value = value << 6 | (bytes[at] & 0x3F);
+  }
+  constexpr char32_t kSmallest[] = {0, 0x80, 0x800, 0x10000};
+  return value >= kSmallest[following] && IsScalarValue(value) ? value : kReplacement;
+}
+
+}  // namespace
+
+void AppendUtf8(std::string& bytes, char32_t codePoint) {
+  constexpr char32_t kLead[] = {0x00, 0xC0, 0xE0, 0xF0};
+  int following = codePoint < 0x80 ? 0 : codePoint < 0x800 ? 1 : codePoint < 0x10000 ? 2 : 3;
+  bytes += static_cast<char>(kLead[following] | codePoint >> (6 * following));
+  while (following-- > 0) bytes += static_cast<char>(0x80 | (codePoint >> (6 * following) & 0x3F));
+}
+
+std::string ToUtf8(std::wstring_view text) {
+  std::string bytes;
+  bytes.reserve(text.size());
+  for (size_t at = 0; at < text.size(); ++at) {
+    auto value = static_cast<char32_t>(text[at]);
+    if (IsHighSurrogate(value) && at + 1 < text.size() && IsLowSurrogate(text[at + 1])) {
+      value = CombineSurrogates(value, text[++at]);
+    }
+    AppendUtf8(bytes, IsScalarValue(value) ? value : kReplacement);
+  }
+  return bytes;
+}
+
+std::wstring FromUtf8(std::string_view bytes) {
+  // No sequence gives more units than it has bytes.
+  std::wstring text(bytes.size(), L'\0');
+  wchar_t* out = text.data();
+  for (size_t at = 0; at < bytes.size();) {
+    const auto lead = static_cast<unsigned char>(bytes[at++]);
+    char32_t value = lead < 0x80 ? lead : ReadSequence(lead, bytes, at);
+    if (value >= 0x10000) {
+      *out++ = static_cast<wchar_t>(0xD800 + ((value - 0x10000) >> 10));
+      value = 0xDC00 + (value & 0x3FF);
+    }
+    *out++ = static_cast<wchar_t>(value);
+  }
+  text.resize(static_cast<size_t>(out - text.data()));
+  return text;
+}
+
+}  // namespace vo

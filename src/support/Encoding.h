@@ -1,0 +1,26 @@
+// Between UTF-16 and UTF-8, without Windows. What is not well-formed becomes U+FFFD.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace vo {
+
+[[nodiscard]] std::string ToUtf8(std::wstring_view text);
+[[nodiscard]] std::wstring FromUtf8(std::string_view bytes);
+
+[[nodiscard]] constexpr bool IsHighSurrogate(char32_t unit) noexcept {
+  return unit >= 0xD800 && unit <= 0xDBFF;
+}
+
+[[nodiscard]] constexpr bool IsLowSurrogate(char32_t unit) noexcept {
+  return unit >= 0xDC00 && unit <= 0xDFFF;
+}
+
+[[nodiscard]] constexpr char32_t CombineSurrogates(char32_t high, char32_t low) noexcept {
+  return 0x10000 + ((high - 0xD800) << 10) + (low - 0xDC00);
+}
+
+void AppendUtf8(std::string& bytes, char32_t codePoint);
+
+}  // namespace vo

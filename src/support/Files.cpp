@@ -1,0 +1,76 @@
+#include "support/Files.h"
+
+#include "support/HResult.h"
+#include "support/Handles.h"
+
+extern "C" IMAGE_DOS_HEADER __ImageBase;
+
+namespace vo {
+namespace {
+
+constexpr std::wstring_view kSeparators = L"\\/";
+
+}  // namespace
+
+std::wstring JoinPath(std::wstring_view folder, std::wstring_view name) {
+  if (name.starts_with(L'\\')) name.remove_prefix(1);
+  std::wstring path{folder};
+  if (!path.empty() && !path.ends_with(L'\\')) path += L'\\';
+  path += name;
+  return path;
+}
+
+std::wstring_view FolderOf(std::wstring_view path) noexcept {
+  const size_t separator = path.find_last_of(kSeparators);
+  return path.substr(0, separator == std::wstring_view::npos ? 0 : separator);
+}
+
+std::wstring_view FileNameOf(std::wstring_view path) noexcept {
+  const size_t separator = path.find_last_of(kSeparators);
+  return separator == std::wstring_view::npos ? path : path.substr(separator + 1);
+}
+
+bool PathExists(const std::wstring& path) noexcept {
+  return GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES;
+}
+
+HRESULT ReadFileBytes(const std::wstring& path, std::string& bytes) {
+  bytes.clear();
+  const UniqueHandle file = AdoptFile(CreateFileW(
+      path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+      OPEN_EXISTING, FILE_FLAG_SEQUENTIAL_SCAN, nullptr));
+  LARGE_INTEGER size{};
+  if (!file || !GetFileSizeEx(file.Get(), &size)) return LastErrorAsHResult();
+  if (size.QuadPart >= MAXDWORD) return HRESULT_FROM_WIN32(ERROR_FILE_TOO_LARGE);
+
+  std::string content(size.LowPart, '\0');
+  DWORD read = 0;
+  if (!ReadFile(file.Get(), content.data(), size.LowPart, &read, nullptr)) {
+    return LastErrorAsHResult();
+  }
+  if (read != size.LowPart) return HRESULT_FROM_WIN32(ERROR_HANDLE_EOF);
+  bytes = std::move(content);
+  return S_OK;
+}
+
+HRESULT WriteFileBytes(const std::wstring& path, std::string_view bytes) noexcept {
+  const UniqueHandle file = AdoptFile(CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr,
+                                                  CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
+  DWORD written = 0;
+  if (!file ||
+      !WriteFile(file.Get(), bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr)) {
+    return LastErrorAsHResult();
+  }
+  return written == bytes.size() ? S_OK : HRESULT_FROM_WIN32(ERROR_WRITE_FAULT);
+}
+
+HMODULE ThisModule() noexcept { return reinterpret_cast<HMODULE>(&__ImageBase); }
+
+std::wstring ModulePath(HMODULE module) {
+  for (std::wstring path(MAX_PATH, L'\0');; path.resize(path.size() * 2)) {
+    const DWORD length = GetModuleFileNameW(module, path.data(), static_cast<DWORD>(path.size()));
+    if (length < path.size()) return path.substr(0, length);
+  }
+}
+
+}  // namespace vo

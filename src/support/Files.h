@@ -1,0 +1,31 @@
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+#include <string_view>
+
+namespace vo {
+
+// With exactly one backslash between the two.
+[[nodiscard]] std::wstring JoinPath(std::wstring_view folder, std::wstring_view name);
+
+// What stands before and after the last separator. A bare name has no folder.
+[[nodiscard]] std::wstring_view FolderOf(std::wstring_view path) noexcept;
+[[nodiscard]] std::wstring_view FileNameOf(std::wstring_view path) noexcept;
+
+[[nodiscard]] bool PathExists(const std::wstring& path) noexcept;
+
+// Reads the whole file, and keeps nobody else from it meanwhile. A short read is a failure.
+[[nodiscard]] HRESULT ReadFileBytes(const std::wstring& path, std::string& bytes);
+
+// Creates or overwrites the file.
+[[nodiscard]] HRESULT WriteFileBytes(const std::wstring& path, std::string_view bytes) noexcept;
+
+// The library or program that this code was linked into.
+[[nodiscard]] HMODULE ThisModule() noexcept;
+
+// Of the program, for a null module. Empty on failure, with the last error set.
+[[nodiscard]] std::wstring ModulePath(HMODULE module);
+
+}  // namespace vo
