@@ -1,0 +1,14 @@
+// What the installer and the base library agree on.
+#pragma once
+
+namespace vo::standin {
+
+// Below HKEY_LOCAL_MACHINE; the hive and the silo are those of platform/setup/isolate.ini.
+inline constexpr wchar_t kIsolationHive[] = L"Software\\Orvanta\\Isolation";
+inline constexpr wchar_t kIsolationSilo[] = L"{B10000F0-7F3C-4E21-9B6D-0000000000F0}";
+
+// Below the silo. It holds the shared-components directory, and one value for each path variable.
+inline constexpr wchar_t kBaseLibraryKey[] = L"Quenkit";
+inline constexpr wchar_t kSharedComponentsValue[] = L"QKRootX64";
+
+}  // namespace vo::standin

@@ -1,0 +1,39 @@
+#include "platform/common/SystemClock.h"
+
+#include <atomic>
+
+namespace vo::standin {
+namespace {
+
+using namespace std::chrono;
+
+constinit std::atomic<UnixTime> g_time = 0;
+constinit std::atomic<uint64_t> g_uptime = 0;
+
+UnixTime GiveTime(UnixTime* out) {
+  if (out) *out = g_time;
+  return g_time;
+}
+
+ULONGLONG WINAPI GiveUptime() { return g_uptime; }
+
+}  // namespace
+
+CSystemClock::CSystemClock(HMODULE module) noexcept
+    : m_time{module, "_time64", GiveTime}, m_uptime{module, "GetTickCount64", GiveUptime} {
+  SetTime(system_clock::to_time_t(system_clock::now()));
+  SetUptime(1h);
+}
+
+void CSystemClock::SetTime(UnixTime time) noexcept { g_time = time; }
+
+void CSystemClock::SetUptime(milliseconds uptime) noexcept { g_uptime = uptime.count(); }
+
+void CSystemClock::Advance(seconds span) noexcept {
+  g_time += span.count();
+  g_uptime += milliseconds{span}.count();
+}
+
+UnixTime CSystemClock::Time() const noexcept { return g_time; }
+
+}  // namespace vo::standin

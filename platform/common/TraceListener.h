@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/common/ImportPatch.h"
+
+namespace vo::standin {
+
+// Stands in for an event-tracing session on one module, which Wine does not offer.
+class CTraceListener {
+ public:
+  explicit CTraceListener(HMODULE module) noexcept;
+
+  // The latest messages, oldest first.
+  [[nodiscard]] std::vector<std::wstring> Messages() const;
+
+ private:
+  CImportPatch m_enabled;
+  CImportPatch m_write;
+};
+
+}  // namespace vo::standin
