@@ -1,0 +1,73 @@
+#include "platform/common/ComponentLibrary.h"
+#include "tests/support/SandboxTest.h"
+
+namespace vo {
+namespace {
+
+using standin::CComponentLibrary;
+
+class Loading : public SandboxTest {
+ protected:
+  Loading() : SandboxTest{ProgramFiles::kPrivate} {}
+
+  std::wstring Installed(std::wstring_view file) const {
+    return JoinPath(m_sandbox.Layout().programFolder, file);
+  }
+
+  CComponentLibrary Load() const { return CComponentLibrary{m_sandbox.Layout().LibraryPath()}; }
+};
+
+// What the process has committed for itself: heaps, and anything allocated beside them.
+size_t PrivateBytes() {
+  size_t total = 0;
+  MEMORY_BASIC_INFORMATION region{};
+  for (uintptr_t at = 0; VirtualQuery(reinterpret_cast<void*>(at), &region, sizeof(region));
+       at += region.RegionSize) {
+    if (region.State == MEM_COMMIT && region.Type == MEM_PRIVATE) total += region.RegionSize;
+  }
+  return total;
+}
+
+TEST_F(Loading, FindsTheBaseLibraryThroughTheIsolationSettings) {
+  ASSERT_EQ(GetModuleHandleW(L"qkBase.dll"), nullptr);
+  const CComponentLibrary library = Load();
+  ASSERT_TRUE(library);
+  EXPECT_EQ(ModulePath(GetModuleHandleW(L"qkBase.dll")), Installed(L"Shared\\qkBase.dll"));
+  EXPECT_EQ(library.GetObjectCount(), 0U);
+}
+
+TEST_F(Loading, FailsWithoutTheBaseLibraryAndTheProgramLives) {
+  ASSERT_TRUE(DeleteFileW(Installed(L"Shared\\qkBase.dll").c_str()));
+  EXPECT_FALSE(Load());
+  EXPECT_EQ(GetModuleHandleW(L"voUICtlr.dll"), nullptr);
+}
+
+TEST_F(Loading, FailsWithABaseLibraryThatLacksItsFunctions) {
+  ASSERT_TRUE(CopyFileW(Installed(L"Shared\\qkSigChk.dll").c_str(),
+                        Installed(L"Shared\\qkBase.dll").c_str(), FALSE));
+  EXPECT_FALSE(Load());
+}
+
+TEST_F(Loading, FailsWithDamagedIsolationSettings) {
+  WriteTestFile(Installed(L"isolate.ini"), "\xFF\xFE[\x01\xD8isolation");
+  EXPECT_FALSE(Load());
+}
+
+TEST_F(Loading, SucceedsWithoutTheLocalizedResources) {
+  ASSERT_TRUE(DeleteFileW(Installed(L"MUI\\0409\\voUICtlr.loc").c_str()));
+  EXPECT_TRUE(Load());
+}
+
+TEST_F(Loading, LeavesNothingBehindWhenUnloaded) {
+  probe::SetRecording(false);
+  ASSERT_TRUE(Load());
+  const size_t before = PrivateBytes();
+  for (int round = 0; round < 200; ++round) {
+    ASSERT_TRUE(Load());
+    ASSERT_EQ(GetModuleHandleW(L"voUICtlr.dll"), nullptr);
+  }
+  EXPECT_LT(PrivateBytes(), before + 1024 * 1024);
+}
+
+}  // namespace
+}  // namespace vo

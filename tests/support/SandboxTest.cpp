@@ -1,0 +1,27 @@
+#include "tests/support/SandboxTest.h"
+
+#include "support/Encoding.h"
+
+namespace vo {
+
+SandboxTest::SandboxTest(ProgramFiles files) : m_sandbox{files} { probe::SetRecording(true); }
+
+SandboxTest::~SandboxTest() {
+  StopWatching();
+  probe::ClearFaults();
+}
+
+void SandboxTest::Watch(HMODULE module) {
+  m_clock.emplace(module);
+  m_traces.emplace(module);
+}
+
+void SandboxTest::StopWatching() {
+  if (m_traces && HasFailure()) {
+    for (const std::wstring& message : Traces()) printf("trace: %s\n", ToUtf8(message).c_str());
+  }
+  m_traces.reset();
+  m_clock.reset();
+}
+
+}  // namespace vo
