@@ -3,9 +3,9 @@
 #include <shlobj.h>
 
 #include <filesystem>
-#include <system_error>
 
 #include "platform/common/Installation.h"
+#include "platform/setup/Check.h"
 #include "sdk/base/Environment.h"
 #include "support/RegistryKey.h"
 
@@ -13,12 +13,6 @@ namespace vo::standin {
 namespace {
 
 namespace fs = std::filesystem;
-
-void Check(DWORD error, const char* step) {
-  if (error != ERROR_SUCCESS) {
-    throw std::system_error{static_cast<int>(error), std::system_category(), step};
-  }
-}
 
 std::wstring ProductFolderBelow(const KNOWNFOLDERID& id) {
   UniqueTaskMemory<wchar_t> folder;

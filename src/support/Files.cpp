@@ -34,11 +34,11 @@ bool PathExists(const std::wstring& path) noexcept {
   return GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES;
 }
 
-HRESULT ReadFileBytes(const std::wstring& path, std::string& bytes) {
+HRESULT ReadFileBytes(const std::wstring& path, std::string& bytes, DWORD sharing) {
   bytes.clear();
-  const UniqueHandle file = AdoptFile(CreateFileW(
-      path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-      OPEN_EXISTING, FILE_FLAG_SEQUENTIAL_SCAN, nullptr));
+  const UniqueHandle file =
+      AdoptFile(CreateFileW(path.c_str(), GENERIC_READ, sharing, nullptr, OPEN_EXISTING,
+                            FILE_FLAG_SEQUENTIAL_SCAN, nullptr));
   LARGE_INTEGER size{};
   if (!file || !GetFileSizeEx(file.Get(), &size)) return LastErrorAsHResult();
   if (size.QuadPart >= MAXDWORD) return HRESULT_FROM_WIN32(ERROR_FILE_TOO_LARGE);

@@ -16,8 +16,11 @@ namespace vo {
 
 [[nodiscard]] bool PathExists(const std::wstring& path) noexcept;
 
-// Reads the whole file, and keeps nobody else from it meanwhile. A short read is a failure.
-[[nodiscard]] HRESULT ReadFileBytes(const std::wstring& path, std::string& bytes);
+// Reads the whole file; `sharing` is what others may do with it meanwhile. A short read is a
+// failure.
+[[nodiscard]] HRESULT ReadFileBytes(const std::wstring& path, std::string& bytes,
+                                    DWORD sharing = FILE_SHARE_READ | FILE_SHARE_WRITE |
+                                                    FILE_SHARE_DELETE);
 
 // Creates or overwrites the file.
 [[nodiscard]] HRESULT WriteFileBytes(const std::wstring& path, std::string_view bytes) noexcept;

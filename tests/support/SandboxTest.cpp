@@ -13,6 +13,7 @@ SandboxTest::~SandboxTest() {
 
 void SandboxTest::Watch(HMODULE module) {
   m_clock.emplace(module);
+  m_chrome.emplace(module, m_sandbox);
   m_traces.emplace(module);
 }
 
@@ -21,6 +22,7 @@ void SandboxTest::StopWatching() {
     for (const std::wstring& message : Traces()) printf("trace: %s\n", ToUtf8(message).c_str());
   }
   m_traces.reset();
+  m_chrome.reset();
   m_clock.reset();
 }
 

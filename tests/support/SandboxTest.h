@@ -8,6 +8,7 @@
 #include "platform/common/SystemClock.h"
 #include "platform/common/TraceListener.h"
 #include "platform/probe/Probe.h"
+#include "tests/support/ChromeUser.h"
 #include "tests/support/Sandbox.h"
 
 namespace vo {
@@ -24,18 +25,20 @@ class SandboxTest : public testing::Test {
   explicit SandboxTest(ProgramFiles files = ProgramFiles::kShared);
   ~SandboxTest() override;
 
-  // Puts the module that holds the library's code on the test clock, and listens to its trace,
-  // which a failed test prints.
+  // Puts the module that holds the library's code on the test clock and the test's user profile,
+  // and listens to its trace, which a failed test prints.
   void Watch(HMODULE module);
   void StopWatching();
 
   [[nodiscard]] standin::CSystemClock& Clock() { return *m_clock; }
+  [[nodiscard]] const CChromeUser& Chrome() const { return *m_chrome; }
   [[nodiscard]] std::vector<std::wstring> Traces() const { return m_traces->Messages(); }
 
   CSandbox m_sandbox;
 
  private:
   std::optional<standin::CSystemClock> m_clock;
+  std::optional<CChromeUser> m_chrome;
   std::optional<standin::CTraceListener> m_traces;
 };
 

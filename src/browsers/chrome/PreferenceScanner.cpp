@@ -1,0 +1,133 @@
+#include "browsers/chrome/PreferenceScanner.h"
+
+#include <algorithm>
+
+#include "support/Text.h"
+
+namespace vo {
+namespace {
+
+constexpr size_t kNotFound = std::wstring_view::npos;
+
+// The closing quote of the string that opens at `quote`, or the end of a text that has none.
+size_t SkipString(std::wstring_view text, size_t quote) {
+  size_t at = quote + 1;
+  for (; at < text.size() && text[at] != L'"'; ++at) {
+    if (text[at] == L'\\') ++at;
+  }
+  return std::min(at, text.size());
+}
+
+// Where the value begins, when the string that closes at `quote` is a key.
+size_t FindValueAfterKey(std::wstring_view text, size_t quote) {
+  const size_t colon = text.find_first_not_of(kWhiteSpace, quote + 1);
+  if (colon == kNotFound || text[colon] != L':') return kNotFound;
+  return text.find_first_not_of(kWhiteSpace, colon + 1);
+}
+
+std::optional<size_t> EndAfterBracket(std::wstring_view text, size_t bracket) {
+  for (size_t at = bracket + 1; at < text.size(); at += 2) {
+    const wchar_t next = text[at];
+    if (next == L',') return at + 2;
+    if (next == text[bracket] || next == L'\r') return bracket + 1;
+    if (next != L' ' && (next < L'\b' || next > L'\f')) break;
+  }
+  return std::nullopt;
+}
+
+// FindMatchingBracket, which on its way shows `visit` the two quotes of each string that stands
+// directly in the block.
+template <class Visitor>
+std::optional<size_t> WalkBlock(std::wstring_view text, size_t position, wchar_t open,
+                                Visitor visit) {
+  const wchar_t close = open == L'{' ? L'}' : L']';
+  size_t depth = 0;
+  for (size_t at = position; at < text.size(); ++at) {
+    const wchar_t next = text[at];
+    if (next == L'"') {
+      const size_t quote = at;
+      at = SkipString(text, quote);
+      if (depth == 1) visit(quote, at);
+    } else if (next == open) {
+      ++depth;
+    } else if (next == close) {
+      if (depth == 0) break;
+      if (--depth == 0) return EndAfterBracket(text, at);
+    }
+  }
+  return std::nullopt;
+}
+
+// The opening quote of the first key of that name whose letters begin at or after `position`.
+size_t FindKey(std::wstring_view text, std::wstring_view key, size_t position) {
+  for (size_t at = text.find(key, std::max<size_t>(position, 1)); at != kNotFound;
+       at = text.find(key, at + 1)) {
+    const size_t end = at + key.size();
+    const bool opened = text[at - 1] == L'"' && (at == 1 || text[at - 2] != L'\\');
+    const bool closed = end < text.size() && text[end] == L'"';
+    if (opened && closed && FindValueAfterKey(text, end) != kNotFound) return at - 1;
+  }
+  return kNotFound;
+}
+
+std::optional<size_t> FindScalarEnd(std::wstring_view text, size_t value) {
+  for (size_t at = value; at < text.size(); ++at) {
+    if (text[at] == L',' || text[at] == L'}' || text.substr(at).starts_with(L"\r\n")) return at;
+    if (text[at] == L'"') at = SkipString(text, at);
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<size_t> FindMatchingBracket(std::wstring_view text, size_t position,
+                                          wchar_t open) noexcept {
+  if (open != L'{' && open != L'[') return std::nullopt;
+  return WalkBlock(text, position, open, [](size_t, size_t) {});
+}
+
+std::optional<TextBlock> FindBlockEnd(std::wstring_view text, size_t openPosition) noexcept {
+  const auto end = FindMatchingBracket(text, openPosition, L'{');
+  if (!end || *end >= text.size()) return std::nullopt;
+  return TextBlock{openPosition, *end};
+}
+
+std::optional<TextBlock> FindExtensionBlock(std::wstring_view text,
+                                            std::wstring_view extensionId) noexcept {
+  if (extensionId.empty()) return std::nullopt;
+  const size_t settings =
+      text.find(L'{', text.find(L"\"settings\":", text.find(L"\"extensions\":")));
+
+  // The walk goes on to the end of the settings: a file that was cut off there is not believed.
+  size_t value = kNotFound;
+  const auto end = WalkBlock(text, settings, L'{', [&](size_t opening, size_t closing) {
+    if (value == kNotFound && text.substr(opening + 1, closing - opening - 1) == extensionId) {
+      value = FindValueAfterKey(text, closing);
+    }
+  });
+  if (!end || *end >= text.size() || value == kNotFound || text[value] != L'{') return std::nullopt;
+  return FindBlockEnd(text, value);
+}
+
+std::optional<std::wstring_view> GetMemberText(std::wstring_view text, std::wstring_view key,
+                                               size_t& position) noexcept {
+  const size_t start = key.empty() ? kNotFound : FindKey(text, key, position);
+  if (start == kNotFound) return std::nullopt;
+
+  const size_t value = FindValueAfterKey(text, start + key.size() + 1);
+  const bool isBlock = text[value] == L'{' || text[value] == L'[';
+  const auto end =
+      isBlock ? FindMatchingBracket(text, value, text[value]) : FindScalarEnd(text, value);
+  if (!end) return std::nullopt;
+  position = start;
+  return text.substr(start, *end - start);
+}
+
+std::optional<std::wstring_view> GetMemberValue(std::wstring_view text, std::wstring_view key,
+                                                size_t& position) noexcept {
+  const auto member = GetMemberText(text, key, position);
+  if (!member) return std::nullopt;
+  return Trim(member->substr(member->find(L':', key.size() + 1) + 1));
+}
+
+}  // namespace vo
