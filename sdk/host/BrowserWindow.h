@@ -2,6 +2,7 @@
 #pragma once
 
 #include <windows.h>
+
 #include <oleauto.h>
 
 #include <cstdint>
@@ -43,7 +44,9 @@ struct IBrowserWindow : IOrvBase {
 
   // Shows the HTML resource `pageName` of `module`. `modulePath` is the module's file; for Chrome
   // it is the extension's folder of pages, or null to block by confirmation.
-  virtual HRESULT NavigateToResource(HMODULE module, const wchar_t* modulePath, const wchar_t* pageName, NavigateFlags flags, bool replace) noexcept = 0;
+  virtual HRESULT NavigateToResource(HMODULE module, const wchar_t* modulePath,
+                                     const wchar_t* pageName, NavigateFlags flags,
+                                     bool replace) noexcept = 0;
 
   // What the address of every page shown through NavigateToResource begins with.
   virtual HRESULT GetBlockPageBaseUrl(BSTR* baseUrl) noexcept = 0;
@@ -66,7 +69,8 @@ struct IBrowserWindow : IOrvBase {
   virtual HRESULT SetHomePage(HomePageKind kind, const wchar_t* url) noexcept = 0;
 
   // The last three may be null. Each line of `headers` ends with CR LF.
-  virtual HRESULT NavigateEx(const wchar_t* url, NavigateFlags flags, const wchar_t* target, const wchar_t* postData, const wchar_t* headers) noexcept = 0;
+  virtual HRESULT NavigateEx(const wchar_t* url, NavigateFlags flags, const wchar_t* target,
+                             const wchar_t* postData, const wchar_t* headers) noexcept = 0;
 
   // In screen coordinates.
   virtual HRESULT GetContentRect(RECT* rect) noexcept = 0;

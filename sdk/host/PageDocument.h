@@ -2,6 +2,7 @@
 #pragma once
 
 #include <windows.h>
+
 #include <oleauto.h>
 
 #include <cstdint>
@@ -47,7 +48,8 @@ struct IBrowserElement : IOrvBase {
   virtual HRESULT SetText(const wchar_t* text) noexcept = 0;
 
   // The page holds the sink until the window leaves it, whatever becomes of the cookie.
-  virtual HRESULT AttachEventSink(uint32_t eventMask, IBrowserElementEventSink* sink, IOrvBase** cookie) noexcept = 0;
+  virtual HRESULT AttachEventSink(uint32_t eventMask, IBrowserElementEventSink* sink,
+                                  IOrvBase** cookie) noexcept = 0;
 };
 
 // Chrome's pages live in another process: their documents have no elements to hand out, and answer
@@ -69,12 +71,16 @@ struct IChromePageProxy : IOrvBase {
   // Chrome's own id of the window around the tab, which is not the host's WindowId.
   virtual HRESULT GetWindowId(int32_t* chromeWindowId) noexcept = 0;
   virtual HRESULT GetUrl(BSTR* url) noexcept = 0;
-  virtual HRESULT SetElementHtml(const wchar_t* id, WindowId windowId, const wchar_t* html) noexcept = 0;
-  virtual HRESULT SetElementText(const wchar_t* id, WindowId windowId, const wchar_t* text) noexcept = 0;
-  virtual HRESULT SetElementAttribute(const wchar_t* id, WindowId windowId, const wchar_t* name, const wchar_t* value) noexcept = 0;
+  virtual HRESULT SetElementHtml(const wchar_t* id, WindowId windowId,
+                                 const wchar_t* html) noexcept = 0;
+  virtual HRESULT SetElementText(const wchar_t* id, WindowId windowId,
+                                 const wchar_t* text) noexcept = 0;
+  virtual HRESULT SetElementAttribute(const wchar_t* id, WindowId windowId, const wchar_t* name,
+                                      const wchar_t* value) noexcept = 0;
 
   // Waits for the page's reply.
-  virtual HRESULT SendJsonMessage(const char* utf8Json, uint32_t timeoutMs, BSTR* reply) noexcept = 0;
+  virtual HRESULT SendJsonMessage(const char* utf8Json, uint32_t timeoutMs,
+                                  BSTR* reply) noexcept = 0;
 };
 
 // What follows is the read-only view of a page that comes with an address update.
@@ -108,7 +114,8 @@ struct IPageFrame : IOrvBase {
 struct IPageDocument : IOrvBase {
   static constexpr GUID kId = IID_IPageDocument;
 
-  virtual HRESULT GetElementsByTagName(const wchar_t* tag, IPageElementList** elements) noexcept = 0;
+  virtual HRESULT GetElementsByTagName(const wchar_t* tag,
+                                       IPageElementList** elements) noexcept = 0;
 
   // Fails for a page without a frame.
   virtual HRESULT GetFrame(IPageFrame** frame) noexcept = 0;

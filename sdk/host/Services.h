@@ -2,6 +2,7 @@
 #pragma once
 
 #include <windows.h>
+
 #include <oleauto.h>
 
 #include <cstdint>
@@ -55,7 +56,8 @@ using enum SubmissionMode;
 struct ISiteReport : IOrvBase {
   static constexpr GUID kId = IID_ISiteReport;
 
-  virtual HRESULT SubmitReport(const wchar_t* url, SiteReportMode mode, uint32_t reserved, bool byUser) noexcept = 0;
+  virtual HRESULT SubmitReport(const wchar_t* url, SiteReportMode mode, uint32_t reserved,
+                               bool byUser) noexcept = 0;
   virtual HRESULT SetSubmissionMode(SubmissionMode mode) noexcept = 0;
 };
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <windows.h>
+
 #include <oleauto.h>
 
 #include <cstdint>
@@ -49,7 +50,8 @@ struct ISiteRatingInfo : IOrvBase {
 
   // Possibly in its ASCII-encoded form.
   virtual HRESULT GetHostName(BSTR* hostName) noexcept = 0;
-  virtual HRESULT GetThreatCounts(uint32_t* computer, uint32_t* identity, uint32_t* annoyance) noexcept = 0;
+  virtual HRESULT GetThreatCounts(uint32_t* computer, uint32_t* identity,
+                                  uint32_t* annoyance) noexcept = 0;
 
   // Names the verdict, so that the user's choice to view the page anyway can be remembered.
   virtual HRESULT GetIdentifier(BSTR* identifier) noexcept = 0;
@@ -83,11 +85,13 @@ struct IEventManagerThread : IOrvBase {
 
   virtual HRESULT GetSiteRating(ISiteRating** rating) noexcept = 0;
   virtual HRESULT Post(INotifyEnvelope* envelope) noexcept = 0;
-  virtual HRESULT GetSubRatingItem(uint32_t category, uint32_t kind, ISubRatingItem** item) noexcept = 0;
+  virtual HRESULT GetSubRatingItem(uint32_t category, uint32_t kind,
+                                   ISubRatingItem** item) noexcept = 0;
   virtual HRESULT GetCategoryRating(uint32_t category, ISubRatingItem** item) noexcept = 0;
 
   // The envelope that was last posted with this category and code.
-  virtual HRESULT GetEnvelope(uint32_t category, uint32_t code, INotifyEnvelope** envelope) noexcept = 0;
+  virtual HRESULT GetEnvelope(uint32_t category, uint32_t code,
+                              INotifyEnvelope** envelope) noexcept = 0;
 };
 
 // The site-information service also answers this, for the shopping guarantee.

@@ -35,8 +35,10 @@ struct IStateManager : IOrvBase {
   // keep track of any record that it sent along.
   virtual HRESULT Unsubscribe(StateCookie cookie) noexcept = 0;
 
-  virtual HRESULT PostState(StateCookie cookie, IStateSubscriber* subscriber, StateId id, StateData data, bool force) noexcept = 0;
-  virtual HRESULT SetTimer(StateCookie cookie, IStateSubscriber* subscriber, StateId id, StateData data, uint32_t periodMs, TimerHandle* timer) noexcept = 0;
+  virtual HRESULT PostState(StateCookie cookie, IStateSubscriber* subscriber, StateId id,
+                            StateData data, bool force) noexcept = 0;
+  virtual HRESULT SetTimer(StateCookie cookie, IStateSubscriber* subscriber, StateId id,
+                           StateData data, uint32_t periodMs, TimerHandle* timer) noexcept = 0;
 
   // Killing a timer that has already fired is harmless.
   virtual HRESULT KillTimer(StateCookie cookie, TimerHandle timer) noexcept = 0;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <windows.h>
+
 #include <oleauto.h>
 
 #include <cstdint>
@@ -88,13 +89,16 @@ struct IUICtrl : IOrvBase {
 
   // Names the control's HTML resource, and an alternative for a toolbar with little room. Whatever
   // the documents refer to is looked for in `resourceModule`, then in `ownModule`.
-  virtual HRESULT GetDocuments(ToolbarBrowserKind kind, HMODULE* resourceModule, HMODULE* ownModule, BSTR* document, BSTR* secondDocument) noexcept = 0;
+  virtual HRESULT GetDocuments(ToolbarBrowserKind kind, HMODULE* resourceModule, HMODULE* ownModule,
+                               BSTR* document, BSTR* secondDocument) noexcept = 0;
 
   virtual HRESULT OnDocumentComplete() noexcept = 0;
 
   // `data` is null unless the code says otherwise. `handled` arrives false; setting it keeps a key
   // from the browser.
-  virtual HRESULT OnElementEvent(ToolbarEventCode code, const wchar_t* elementId, IToolbarElement* element, IOrvBase* data, bool* handled) noexcept = 0;
+  virtual HRESULT OnElementEvent(ToolbarEventCode code, const wchar_t* elementId,
+                                 IToolbarElement* element, IOrvBase* data,
+                                 bool* handled) noexcept = 0;
 
   // The document's elements are gone: for good when `closing` is set, else to be loaded again.
   virtual HRESULT OnDocumentRelease(bool closing) noexcept = 0;

@@ -17,10 +17,12 @@ inline constexpr GUID IID_IUIHost = MakeId(0xA10000C0);
 struct IUIHost : IOrvBase {
   static constexpr GUID kId = IID_IUIHost;
 
-  virtual HRESULT RegisterWindowService(WindowId windowId, const GUID& iid, IOrvBase* service) noexcept = 0;
+  virtual HRESULT RegisterWindowService(WindowId windowId, const GUID& iid,
+                                        IOrvBase* service) noexcept = 0;
   virtual HRESULT RegisterService(const GUID& iid, IOrvBase* service) noexcept = 0;
   virtual HRESULT GetWindowService(WindowId windowId, const GUID& iid, void** service) noexcept = 0;
   virtual HRESULT GetService(const GUID& iid, void** service) noexcept = 0;
-  virtual HRESULT RevokeWindowService(WindowId windowId, const GUID& iid, IOrvBase* service) noexcept = 0;
+  virtual HRESULT RevokeWindowService(WindowId windowId, const GUID& iid,
+                                      IOrvBase* service) noexcept = 0;
   virtual HRESULT RevokeService(const GUID& iid, IOrvBase* service) noexcept = 0;
 };
