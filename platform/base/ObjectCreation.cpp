@@ -8,6 +8,8 @@
 #include "platform/common/Installation.h"
 #include "platform/common/StandIn.h"
 #include "sdk/SignatureCheck.h"
+#include "sdk/base/StatisticsSender.h"
+#include "sdk/channels/ServiceHost.h"
 #include "support/Files.h"
 #include "support/Text.h"
 
@@ -20,6 +22,8 @@ struct InstalledClass {
 };
 
 constexpr InstalledClass kInstalledClasses[] = {
+    {CLSID_ProtectionLoader, L"qkHost.dll"},
+    {CLSID_StatisticsSender, L"qkPing.dll"},
     {CLSID_QkSigChkVerifier, kSignatureCheckLibrary},
 };
 

@@ -35,6 +35,14 @@ class Bstr {
   }
   [[nodiscard]] std::wstring Text() const { return std::wstring{View()}; }
 
+  // Fills the caller's out parameter with a copy of every byte, or with null when we hold none.
+  [[nodiscard]] HRESULT CopyTo(BSTR* out) const noexcept {
+    if (!out) return E_POINTER;
+    const auto* bytes = reinterpret_cast<const char*>(m_text);
+    *out = m_text ? SysAllocStringByteLen(bytes, SysStringByteLen(m_text)) : nullptr;
+    return *out || !m_text ? S_OK : E_OUTOFMEMORY;
+  }
+
   [[nodiscard]] BSTR Detach() noexcept { return std::exchange(m_text, nullptr); }
 
   // For an out parameter; frees what was held.

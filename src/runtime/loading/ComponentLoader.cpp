@@ -5,17 +5,6 @@
 #include "support/Files.h"
 
 namespace vo {
-namespace {
-
-FrameworkResult LoadSharedComponent(CComponentLoader& loader, const wchar_t* fileName) noexcept {
-  return Guarded(kFrameworkOutOfMemory, [&]() -> FrameworkResult {
-    const std::optional<std::wstring> folder = qk::GetSharedComponentsDirectory();
-    RETURN_HR_IF(kFrameworkLoadFailed, !folder);
-    return loader.Load(JoinPath(*folder, fileName).c_str());
-  });
-}
-
-}  // namespace
 
 FrameworkResult CComponentLoader::Load(const wchar_t* path) noexcept {
   if (IsLoaded()) return kFrameworkOk;
@@ -62,6 +51,14 @@ void CSignatureCheckingLoader::StartVerifier() noexcept {
   if (!verifier || verifier->EnterMode(kMode) != kMode) return;
   TRACE_IF_FAILED(object->Start(kMode));
   m_verifier = std::move(verifier);
+}
+
+FrameworkResult LoadSharedComponent(CComponentLoader& loader, const wchar_t* fileName) noexcept {
+  return Guarded(kFrameworkOutOfMemory, [&]() -> FrameworkResult {
+    const std::optional<std::wstring> folder = qk::GetSharedComponentsDirectory();
+    RETURN_HR_IF(kFrameworkLoadFailed, !folder);
+    return loader.Load(JoinPath(*folder, fileName).c_str());
+  });
 }
 
 FrameworkResult LoadSettingsComponent(CComponentLoader& loader) noexcept {

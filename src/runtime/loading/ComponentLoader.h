@@ -52,6 +52,8 @@ class CSignatureCheckingLoader : public CComponentLoader {
 using CVerifiedComponentLoader = CSignatureCheckingLoader;
 
 // Load a library of the shared-components directory.
+[[nodiscard]] FrameworkResult LoadSharedComponent(CComponentLoader& loader,
+                                                  const wchar_t* fileName) noexcept;
 [[nodiscard]] FrameworkResult LoadSettingsComponent(CComponentLoader& loader) noexcept;
 [[nodiscard]] FrameworkResult LoadSignatureCheckComponent(CComponentLoader& loader) noexcept;
 [[nodiscard]] FrameworkResult LoadServiceHostComponent(CComponentLoader& loader) noexcept;

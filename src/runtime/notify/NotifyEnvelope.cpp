@@ -1,0 +1,45 @@
+#include "runtime/notify/NotifyEnvelope.h"
+
+#include "runtime/Failure.h"
+
+namespace vo {
+namespace {
+
+constexpr uint32_t kEnvelopeVersion = 1;
+
+template <class T>
+HRESULT Answer(T value, T* out) noexcept {
+  RETURN_HR_IF(E_POINTER, !out);
+  *out = value;
+  return S_OK;
+}
+
+}  // namespace
+
+HRESULT CNotifyEnvelope::Create(uint32_t category, uint32_t code, INotifyEvent* payload,
+                                ComPtr<INotifyEnvelope>& envelope) noexcept {
+  return Guarded(E_OUTOFMEMORY, [&] {
+    envelope = MakeObject<CNotifyEnvelope>(category, code, payload);
+    return S_OK;
+  });
+}
+
+HRESULT CNotifyEnvelope::GetVersion(uint32_t* version) noexcept {
+  return Answer(kEnvelopeVersion, version);
+}
+
+HRESULT CNotifyEnvelope::GetCategory(uint32_t* category) noexcept {
+  return Answer(m_category, category);
+}
+
+HRESULT CNotifyEnvelope::GetCode(uint32_t* code) noexcept { return Answer(m_code, code); }
+
+HRESULT CNotifyEnvelope::GetPayload(INotifyEvent** payload) noexcept {
+  RETURN_HR_IF(E_POINTER, !payload);
+  m_payload.CopyTo(payload);
+  return S_OK;
+}
+
+HRESULT CNotifyEnvelope::GetFlag(bool* flag) noexcept { return Answer(true, flag); }
+
+}  // namespace vo

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <cstdint>
+
+#include "runtime/SharedObject.h"
+
+struct IQkSettingsKey2;
+struct IQkSettingsManager2;
+
+namespace vo {
+
+// The counters of how often the user was protected, which the product's user interface shows.
+// Without a settings store it still exists, and every operation answers E_FAIL.
+class CStatisticsStore final : public CSharedObject<CStatisticsStore> {
+ public:
+  CStatisticsStore() noexcept;
+  ~CStatisticsStore() override;
+  FrameworkResult FinalConstruct() noexcept override;
+
+  // A counter that does not exist is created, with the number that `value` holds on entry.
+  [[nodiscard]] HRESULT ReadCounter(const wchar_t* name, uint32_t& value) noexcept;
+  [[nodiscard]] HRESULT WriteCounter(const wchar_t* name, uint32_t value) noexcept;
+
+  // Both in one step, so that two windows of this process never lose a count.
+  HRESULT IncrementCounter(const wchar_t* name) noexcept;
+
+ private:
+  HRESULT OpenOrCreateKey(ComPtr<IQkSettingsKey2>& key, bool& created) noexcept;
+
+  qk::CCriticalSection m_incrementLock;
+  ComPtr<IQkSettingsManager2> m_manager;
+};
+
+// Empty when the settings library cannot be loaded.
+inline constexpr auto& GetStatisticsStore = CSharedObject<CStatisticsStore>::Acquire;
+
+}  // namespace vo

@@ -1,0 +1,36 @@
+#include "runtime/text/StringCollection.h"
+
+#include "runtime/Failure.h"
+
+namespace vo {
+
+HRESULT CStringCollection::Assign(std::span<const Bstr> strings) noexcept {
+  return Guarded(E_FAIL, [&]() -> HRESULT {
+    std::vector<Bstr> copies;
+    for (const Bstr& text : strings) {
+      RETURN_HR_IF(E_FAIL, FAILED(text.CopyTo(copies.emplace_back().Put())));
+    }
+    m_strings = std::move(copies);
+    return S_OK;
+  });
+}
+
+HRESULT CStringCollection::Assign(std::span<const std::wstring> strings) noexcept {
+  return Guarded(E_FAIL, [&] {
+    m_strings = std::vector<Bstr>(strings.begin(), strings.end());
+    return S_OK;
+  });
+}
+
+HRESULT CStringCollection::GetAt(uint32_t index, BSTR* text) noexcept {
+  RETURN_HR_IF(E_INVALIDARG, index >= m_strings.size());
+  RETURN_HR(m_strings[index].CopyTo(text));
+}
+
+HRESULT CStringCollection::GetCount(uint32_t* count) noexcept {
+  RETURN_HR_IF(E_POINTER, !count);
+  *count = static_cast<uint32_t>(m_strings.size());
+  return S_OK;
+}
+
+}  // namespace vo
