@@ -1,5 +1,7 @@
 #include "platform/common/SystemClock.h"
 
+#include <sys/timeb.h>
+
 #include <atomic>
 
 namespace vo::standin {
@@ -15,12 +17,16 @@ UnixTime GiveTime(UnixTime* out) {
   return g_time;
 }
 
+void GiveFineTime(__timeb64* out) { *out = {.time = g_time}; }
+
 ULONGLONG WINAPI GiveUptime() { return g_uptime; }
 
 }  // namespace
 
 CSystemClock::CSystemClock(HMODULE module) noexcept
-    : m_time{module, "_time64", GiveTime}, m_uptime{module, "GetTickCount64", GiveUptime} {
+    : m_time{module, "_time64", GiveTime},
+      m_fineTime{module, "_ftime64", GiveFineTime},
+      m_uptime{module, "GetTickCount64", GiveUptime} {
   SetTime(system_clock::to_time_t(system_clock::now()));
   SetUptime(1h);
 }

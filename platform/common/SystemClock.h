@@ -21,6 +21,7 @@ class CSystemClock {
 
  private:
   CImportPatch m_time;
+  CImportPatch m_fineTime;
   CImportPatch m_uptime;
 };
 

@@ -3,6 +3,7 @@
 #include <initializer_list>
 
 #include "module/ObjectFactory.h"
+#include "runtime/notify/EventNotifier.h"
 
 namespace vo {
 namespace {
@@ -17,7 +18,9 @@ ComPtr<IOrvFactory> MakeFactory() {
   return MakeObject<CObjectFactory<Class>>();
 }
 
-constexpr std::initializer_list<ServedClass> kServedClasses = {};
+constexpr std::initializer_list<ServedClass> kServedClasses = {
+    {CLSID_EventNotifier, MakeFactory<CEventNotifier>},
+};
 
 }  // namespace
 

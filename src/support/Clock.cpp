@@ -2,6 +2,8 @@
 
 #include <windows.h>
 
+#include <sys/timeb.h>
+
 #include <ctime>
 
 #include "support/Format.h"
@@ -14,6 +16,12 @@ constexpr int kFirstYear = 1900;
 }  // namespace
 
 UnixTime Now() noexcept { return _time64(nullptr); }
+
+uint64_t GetUtcMilliseconds() noexcept {
+  __timeb64 now{};
+  _ftime64(&now);
+  return static_cast<uint64_t>(now.time) * 1000 + now.millitm;
+}
 
 uint64_t UptimeMilliseconds() noexcept { return GetTickCount64(); }
 

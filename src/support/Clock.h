@@ -1,4 +1,4 @@
-// The library's only look at the time. Tests steer it by replacing the two system functions behind
+// The library's only look at the time. Tests steer it by replacing the system functions behind
 // it, so nothing else may ask the system for the date or the uptime.
 #pragma once
 
@@ -22,6 +22,7 @@ struct Date {
 };
 
 [[nodiscard]] UnixTime Now() noexcept;
+[[nodiscard]] uint64_t GetUtcMilliseconds() noexcept;  // since 1970
 [[nodiscard]] uint64_t UptimeMilliseconds() noexcept;
 
 // All zeros for a time that the calendar does not reach.

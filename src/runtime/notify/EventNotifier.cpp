@@ -1,0 +1,13 @@
+#include "runtime/notify/EventNotifier.h"
+
+#include "runtime/notify/EventSender.h"
+
+namespace vo {
+
+void CEventNotifier::PostEvent(const wchar_t* text, uint32_t value, bool flag) noexcept {
+  TraceInfo(L"Event on thread {}: value {}, flag {}", GetCurrentThreadId(), value, flag);
+  if (value == 0 && !flag) return;
+  if (const ComPtr<CEventSender> sender = GetEventSender()) sender->PostEvent(text, value, flag);
+}
+
+}  // namespace vo
