@@ -6,6 +6,7 @@
 inline constexpr wchar_t kSignatureCheckLibrary[] = L"qkSigChk.dll";
 
 inline constexpr GUID CLSID_QkSigChkVerifier = MakeId(0xC1000017);
+inline constexpr GUID CLSID_QkFileTrust = MakeId(0xB500001B);
 inline constexpr GUID IID_IQkSigChkVerifier = MakeId(0xA1000085);
 
 enum class VerifierMode : uint32_t { kNone = 0, kComponents = 1 };
@@ -18,6 +19,12 @@ struct IQkSigChk : IOrvBase {
   virtual FrameworkResult Start(VerifierMode mode) noexcept = 0;
   virtual SignatureVerdict VerifyFile(const wchar_t* path, SignatureCheck check,
                                       uint32_t flags) noexcept = 0;
+};
+
+// The same for resource modules, under a class id of its own.
+struct IQkFileTrust : IQkSigChk {
+  static constexpr GUID kId = CLSID_QkFileTrust;
+  using Extends = IQkSigChk;
 };
 
 struct IQkSigChkVerifier : IOrvBase {

@@ -20,6 +20,7 @@ void QkReportError(const CErrorReport* report) noexcept {
   std::wstring text =
       Format(L"0x{:08X} kind {}", static_cast<uint32_t>(report->result), report->kind);
   if (report->errorId) text += Format(L" id {}", report->errorId);
+  if (report->detailName) text += Format(L" {} {}", report->detailName, report->detail);
   standin::probe::Record("error", text);
 }
 

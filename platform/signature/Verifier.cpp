@@ -8,7 +8,7 @@
 namespace vo::standin {
 namespace {
 
-class CVerifier final : public CStandIn<IQkSigChk, IQkSigChkVerifier> {
+class CVerifier final : public CStandIn<IQkFileTrust, IQkSigChkVerifier> {
  public:
   FrameworkResult Start(VerifierMode) noexcept override { return kFrameworkOk; }
 
@@ -30,6 +30,6 @@ class CVerifier final : public CStandIn<IQkSigChk, IQkSigChkVerifier> {
 
 }  // namespace
 
-STANDIN_COMPONENT(Serve<CVerifier>(CLSID_QkSigChkVerifier))
+STANDIN_COMPONENT(Serve<CVerifier>(CLSID_QkSigChkVerifier), Serve<CVerifier>(CLSID_QkFileTrust))
 
 }  // namespace vo::standin

@@ -34,6 +34,8 @@ struct CErrorReport {
   const wchar_t* errorId = nullptr;
   uint32_t kind = 0;
   HRESULT result = S_OK;
+  const wchar_t* detailName = nullptr;
+  const wchar_t* detail = nullptr;
   const void* codeLocation = nullptr;
 
   void Report() const noexcept { QkReportError(this); }

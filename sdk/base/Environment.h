@@ -15,8 +15,8 @@ extern "C" void SetIsolationSilo(const wchar_t* silo) noexcept;
 extern "C" void SetIsolationRegistryHive(const wchar_t* hive) noexcept;
 extern "C" void SetIsolationRegistryView(REGSAM view) noexcept;
 
-// Knows %QKDATA%, %QKSETDB%, %APPDATA%, %INSTALLDIR%, %INSTALLDIR64%, %MUIDIR%, %BRANDINGDIR% and
-// %SERVICEFILENAME%, and fails on any other.
+// Knows %QKDATA%, %QKSETDB%, %APPDATA%, %INSTALLDIR%, %INSTALLDIR64%, %MUIDIR%, %BRANDINGDIR%,
+// %INSTALLCACHEDIR% and %SERVICEFILENAME%, and fails on any other.
 extern "C" bool QkExpandPathVariables(const wchar_t* text, wchar_t* buffer,
                                       uint32_t* size) noexcept;
 extern "C" bool QkGetSharedComponentsDirectory(wchar_t* buffer, uint32_t* size) noexcept;

@@ -2,6 +2,7 @@
 
 #include "runtime/Failure.h"
 #include "runtime/base/Paths.h"
+#include "sdk/settings/Manager.h"
 #include "support/Files.h"
 
 namespace vo {
@@ -62,7 +63,7 @@ FrameworkResult LoadSharedComponent(CComponentLoader& loader, const wchar_t* fil
 }
 
 FrameworkResult LoadSettingsComponent(CComponentLoader& loader) noexcept {
-  return LoadSharedComponent(loader, L"qkConf.dll");
+  return LoadSharedComponent(loader, kSettingsLibrary);
 }
 
 FrameworkResult LoadSignatureCheckComponent(CComponentLoader& loader) noexcept {

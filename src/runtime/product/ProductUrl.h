@@ -1,0 +1,20 @@
+// The query that the product's own web pages expect.
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+#include <string_view>
+
+namespace vo {
+
+// "&product=...&version=...&lang=...&source=toolbar"
+void AppendProductQuery(std::wstring& query);
+
+// The base, "?", then "url=" and the escaped target if there is one, then the product query. The
+// target is shortened to keep the address within 255 characters. E_INVALIDARG for an empty base.
+// `url` changes only on success.
+[[nodiscard]] HRESULT BuildProductUrl(std::wstring_view target, std::wstring_view base,
+                                      std::wstring& url) noexcept;
+
+}  // namespace vo
