@@ -8,6 +8,7 @@
 #include "platform/common/Installation.h"
 #include "platform/common/StandIn.h"
 #include "sdk/SignatureCheck.h"
+#include "sdk/UrlParamService.h"
 #include "sdk/base/StatisticsSender.h"
 #include "sdk/channels/ServiceHost.h"
 #include "support/Files.h"
@@ -22,6 +23,7 @@ struct InstalledClass {
 };
 
 constexpr InstalledClass kInstalledClasses[] = {
+    {CLSID_UrlParamService, L"qkUrl.dll"},
     {CLSID_ProtectionLoader, L"qkHost.dll"},
     {CLSID_StatisticsSender, L"qkPing.dll"},
     {CLSID_QkSigChkVerifier, kSignatureCheckLibrary},

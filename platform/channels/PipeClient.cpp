@@ -13,6 +13,7 @@
 #include "sdk/channels/Pipe.h"
 #include "sdk/channels/ProductUi.h"
 #include "sdk/channels/ProfileServer.h"
+#include "sdk/channels/RegistryBroker.h"
 #include "sdk/channels/StatisticsServer.h"
 #include "sdk/channels/UserCommands.h"
 
@@ -22,6 +23,7 @@ namespace {
 // Every session and every user is served alike.
 Service FindService(std::wstring_view channel) {
   if (channel == g_voOrvDSCommandChannel) return ServeStatistics;
+  if (channel == g_voVistaProxyChannel) return ServeRegistryBroker;
   if (channel.starts_with(g_voUserCommandChannel)) return ServeUserCommands;
   if (channel.starts_with(kProfileChannelPrefix) && IsActivityModuleLoaded()) return ServeProfiles;
   return nullptr;

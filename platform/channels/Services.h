@@ -18,6 +18,7 @@ using Service = HRESULT (*)(const Request& request, ComPtr<IOrvBase>& reply);
 HRESULT ServeStatistics(const Request& request, ComPtr<IOrvBase>& reply);
 HRESULT ServeProfiles(const Request& request, ComPtr<IOrvBase>& reply);
 HRESULT ServeUserCommands(const Request& request, ComPtr<IOrvBase>& reply);
+HRESULT ServeRegistryBroker(const Request& request, ComPtr<IOrvBase>& reply);
 
 // Empty when the payload has no string there.
 [[nodiscard]] inline std::wstring TextAt(IQkDataCollection2* payload, uint32_t index) {
