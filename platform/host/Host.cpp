@@ -1,0 +1,84 @@
+#include "platform/host/Host.h"
+
+#include <stdexcept>
+
+#include <fmt/format.h>
+
+#include "platform/host/services/SmallServices.h"
+#include "platform/host/web/SampleSites.h"
+
+namespace vo::standin {
+namespace {
+
+uint32_t UsualVersionOf(BrowserType browser) {
+  switch (browser) {
+    case kBrowserTypeFirefox: return 43;
+    case kBrowserTypeChrome: return 47;
+    default: return 11;
+  }
+}
+
+}  // namespace
+
+CHost::CHost(BrowserType browser) {
+  m_context->profile = {.type = browser, .majorVersion = UsualVersionOf(browser)};
+  m_context->homePage = kStartPage;
+
+  m_registry->Add<IStateManager>(m_context->states.Get());
+  m_registry->Add<IPublisher>(m_context->publisher.Get());
+  m_registry->Add<IHostEnvironment>(MakeObject<CHostEnvironment>(m_context).Get());
+  m_registry->Add<IPageInfoSrvc>(MakeObject<CPageInfo>(m_registry).Get());
+  m_registry->Add<ISiteReport>(MakeObject<CSiteReport>().Get());
+  if (browser == kBrowserTypeChrome) m_registry->Add<IBGXBrowserExtension>(MakeObject<CBrowserExtension>().Get());
+}
+
+CHost::~CHost() { Shutdown(); }
+
+HRESULT CHost::Attach(ComPtr<IFeatureModule> module) {
+  m_module = std::move(module);
+  return m_module ? m_module->Initialize(m_registry.Get()) : E_INVALIDARG;
+}
+
+CHostWindow& CHost::AddWindow(WindowId id) {
+  if (id == kNoWindowId) id = ++m_lastWindowId;
+  return m_windows.try_emplace(id, m_context, *m_registry, id).first->second;
+}
+
+CHostWindow& CHost::OpenWindow() {
+  CHostWindow& window = AddWindow();
+  const HRESULT result = m_module ? m_module->StartInstance(window.Id()) : S_OK;
+  if (result != S_OK) {
+    CloseWindow(window.Id());
+    throw std::runtime_error{fmt::format("the library refused the window: 0x{:08X}", static_cast<uint32_t>(result))};
+  }
+  States().RunPending();
+  return window;
+}
+
+void CHost::CloseWindow(WindowId id) {
+  const auto entry = m_windows.extract(id);
+  if (!entry) return;
+  const CHostWindow& window = entry.mapped();
+  window.Tab().Close();
+  window.Toolbar().ReleaseDocuments(true);
+  if (m_module) m_module->StopInstance(id);
+
+  window.SiteInformation().Close();
+  NoteLeftovers(window.Toolbar().DropControls(), "toolbar controls");
+  NoteLeftovers(m_context->publisher->DropWindow(id), "event subscriptions");
+  NoteLeftovers(States().DropWindow(id), "state subscriptions");
+  NoteLeftovers(m_registry->Drop(id), "window services");
+}
+
+void CHost::Shutdown() {
+  while (!m_windows.empty()) CloseWindow(m_windows.begin()->first);
+  if (const ComPtr<IFeatureModule> module = std::move(m_module)) module->Uninitialize();
+  States().DropAll();
+  NoteLeftovers(m_registry->Drop(kNoWindowId), "services");
+}
+
+void CHost::NoteLeftovers(size_t count, const char* what) {
+  if (count != 0) m_leftovers.push_back(fmt::format("{} {}", count, what));
+}
+
+}  // namespace vo::standin
