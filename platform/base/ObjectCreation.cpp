@@ -11,6 +11,7 @@
 #include "sdk/UrlParamService.h"
 #include "sdk/base/StatisticsSender.h"
 #include "sdk/channels/ServiceHost.h"
+#include "sdk/settings/Manager.h"
 #include "support/Files.h"
 #include "support/Text.h"
 
@@ -23,10 +24,9 @@ struct InstalledClass {
 };
 
 constexpr InstalledClass kInstalledClasses[] = {
-    {CLSID_UrlParamService, L"qkUrl.dll"},
-    {CLSID_ProtectionLoader, L"qkHost.dll"},
-    {CLSID_StatisticsSender, L"qkPing.dll"},
-    {CLSID_QkSigChkVerifier, kSignatureCheckLibrary},
+    {CLSID_UrlParamService, L"qkUrl.dll"},       {CLSID_ProtectionLoader, L"qkHost.dll"},
+    {CLSID_StatisticsSender, L"qkPing.dll"},     {CLSID_QkSigChkVerifier, kSignatureCheckLibrary},
+    {CLSID_QkSettingsManager, kSettingsLibrary},
 };
 
 std::wstring SharedComponentPath(const wchar_t* library) {

@@ -26,7 +26,8 @@ HRESULT Attempt(const Body& body) noexcept try {
 
 // The whole of a getter.
 template <class Value>
-HRESULT Answer(const char* operation, const std::type_identity_t<Value>& value, Value* out) noexcept {
+HRESULT Answer(const char* operation, const std::type_identity_t<Value>& value,
+               Value* out) noexcept {
   STANDIN_CALL(operation);
   *out = value;
   return S_OK;

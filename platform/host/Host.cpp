@@ -29,7 +29,8 @@ CHost::CHost(BrowserType browser) {
   m_registry->Add<IHostEnvironment>(MakeObject<CHostEnvironment>(m_context).Get());
   m_registry->Add<IPageInfoSrvc>(MakeObject<CPageInfo>(m_registry).Get());
   m_registry->Add<ISiteReport>(MakeObject<CSiteReport>().Get());
-  if (browser == kBrowserTypeChrome) m_registry->Add<IBGXBrowserExtension>(MakeObject<CBrowserExtension>().Get());
+  if (browser == kBrowserTypeChrome)
+    m_registry->Add<IBGXBrowserExtension>(MakeObject<CBrowserExtension>().Get());
 }
 
 CHost::~CHost() { Shutdown(); }
@@ -49,7 +50,8 @@ CHostWindow& CHost::OpenWindow() {
   const HRESULT result = m_module ? m_module->StartInstance(window.Id()) : S_OK;
   if (result != S_OK) {
     CloseWindow(window.Id());
-    throw std::runtime_error{fmt::format("the library refused the window: 0x{:08X}", static_cast<uint32_t>(result))};
+    throw std::runtime_error{
+        fmt::format("the library refused the window: 0x{:08X}", static_cast<uint32_t>(result))};
   }
   States().RunPending();
   return window;

@@ -6,7 +6,8 @@
 
 namespace vo::standin {
 
-CHostWindow::CHostWindow(const std::shared_ptr<HostContext>& context, CServiceRegistry& registry, WindowId id)
+CHostWindow::CHostWindow(const std::shared_ptr<HostContext>& context, CServiceRegistry& registry,
+                         WindowId id)
     : m_id{id},
       m_states{context->states},
       m_siteInformation{MakeObject<CSiteInformation>(context)},

@@ -13,7 +13,8 @@ class ScenarioTest : public WithHost<LibraryTest> {
   // window reads as it starts have to be in place by the time it is opened.
   standin::CHost& StartHost(BrowserType browser = kBrowserTypeIE) {
     standin::CHost& host = ReplaceHost(browser);
-    standin::LoadSampleSites(JoinPath(m_sandbox.Layout().programFolder, standin::kSitesFolder), host.Web());
+    standin::LoadSampleSites(JoinPath(m_sandbox.Layout().programFolder, standin::kSitesFolder),
+                             host.Web());
     EXPECT_EQ(host.Attach(m_library.Create<IFeatureModule>(CLSID_UIControllerFeatureModule)), S_OK);
     return host;
   }

@@ -10,8 +10,8 @@ namespace vo {
 
 using standin::VerdictNamed;
 
-// Adds the stand-in host to a fixture. Unless a fault was planted, a host has to end with nothing of
-// the library's still registered in it.
+// Adds the stand-in host to a fixture. Unless a fault was planted, a host has to end with nothing
+// of the library's still registered in it.
 template <class Fixture>
 class WithHost : public Fixture {
  protected:

@@ -49,7 +49,8 @@ std::vector<NodePtr> CDocument::FindAllByTag(std::wstring_view tag) const {
   return found;
 }
 
-std::optional<std::wstring> CDocument::Attribute(std::wstring_view id, std::wstring_view name) const {
+std::optional<std::wstring> CDocument::Attribute(std::wstring_view id,
+                                                 std::wstring_view name) const {
   const std::scoped_lock lock{m_lock};
   const NodePtr element = FindById(id);
   const std::wstring* value = element ? FindAttribute(*element, name) : nullptr;
@@ -62,7 +63,8 @@ std::optional<std::wstring> CDocument::Text(std::wstring_view id) const {
   return element ? std::optional{TextContent(*element)} : std::nullopt;
 }
 
-HRESULT CDocument::CopyAttribute(const Node& element, std::wstring_view name, BSTR* value) const noexcept {
+HRESULT CDocument::CopyAttribute(const Node& element, std::wstring_view name,
+                                 BSTR* value) const noexcept {
   const std::scoped_lock lock{m_lock};
   *value = nullptr;
   const std::wstring* found = FindAttribute(element, name);
@@ -100,7 +102,8 @@ RECT CDocument::ScreenRect(const Node& element) const {
   constexpr RECT kMadeUp{100, 100, 220, 132};
   const std::scoped_lock lock{m_lock};
   if (m_observer) return m_observer->ScreenRect(element);
-  const bool hidden = FindAttribute(element, L"hidden") || AttributeOf(element, L"type") == L"hidden";
+  const bool hidden =
+      FindAttribute(element, L"hidden") || AttributeOf(element, L"type") == L"hidden";
   return hidden ? RECT{} : kMadeUp;
 }
 

@@ -40,7 +40,8 @@ class CDocument {
   [[nodiscard]] std::vector<NodePtr> FindAllByTag(std::wstring_view tag) const;
 
   // By id. Nothing when the element, or its attribute, is missing.
-  [[nodiscard]] std::optional<std::wstring> Attribute(std::wstring_view id, std::wstring_view name) const;
+  [[nodiscard]] std::optional<std::wstring> Attribute(std::wstring_view id,
+                                                      std::wstring_view name) const;
   [[nodiscard]] std::optional<std::wstring> Text(std::wstring_view id) const;
 
   // As the host's interfaces give an attribute: S_FALSE and null when it is missing.

@@ -57,7 +57,8 @@ std::wstring_view AttributeOf(const Node& node, std::wstring_view name) noexcept
 }
 
 bool IsVoidElement(std::wstring_view tag) noexcept {
-  constexpr std::wstring_view kVoidElements[] = {L"br", L"col", L"hr", L"img", L"input", L"link", L"meta"};
+  constexpr std::wstring_view kVoidElements[] = {L"br",    L"col",  L"hr",  L"img",
+                                                 L"input", L"link", L"meta"};
   return std::ranges::find(kVoidElements, tag) != std::end(kVoidElements);
 }
 

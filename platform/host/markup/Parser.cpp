@@ -9,10 +9,10 @@ namespace vo::standin {
 namespace {
 
 constexpr std::pair<std::wstring_view, std::wstring_view> kNamedEntities[] = {
-    {L"amp", L"&"}, {L"lt", L"<"}, {L"gt", L">"}, {L"quot", L"\""}, {L"apos", L"'"},
-    {L"nbsp", L"\u00A0"}, {L"middot", L"\u00B7"}, {L"ndash", L"\u2013"}, {L"mdash", L"\u2014"},
-    {L"lsquo", L"\u2018"}, {L"rsquo", L"\u2019"}, {L"ldquo", L"\u201C"}, {L"rdquo", L"\u201D"},
-    {L"hellip", L"\u2026"}, {L"times", L"\u00D7"}, {L"copy", L"\u00A9"},
+    {L"amp", L"&"},        {L"lt", L"<"},          {L"gt", L">"},          {L"quot", L"\""},
+    {L"apos", L"'"},       {L"nbsp", L"\u00A0"},   {L"middot", L"\u00B7"}, {L"ndash", L"\u2013"},
+    {L"mdash", L"\u2014"}, {L"lsquo", L"\u2018"},  {L"rsquo", L"\u2019"},  {L"ldquo", L"\u201C"},
+    {L"rdquo", L"\u201D"}, {L"hellip", L"\u2026"}, {L"times", L"\u00D7"},  {L"copy", L"\u00A9"},
 };
 constexpr size_t kLongestEntity = 10;
 
@@ -32,7 +32,8 @@ std::wstring EntityText(std::wstring_view name) {
 std::wstring Unescape(std::wstring_view escaped) {
   std::wstring text;
   while (!escaped.empty()) {
-    const size_t end = escaped[0] == L'&' ? escaped.substr(0, kLongestEntity).find(L';') : escaped.npos;
+    const size_t end =
+        escaped[0] == L'&' ? escaped.substr(0, kLongestEntity).find(L';') : escaped.npos;
     const std::wstring entity = end == escaped.npos ? L"" : EntityText(escaped.substr(1, end - 1));
     text += entity.empty() ? escaped.substr(0, 1) : std::wstring_view{entity};
     escaped.remove_prefix(entity.empty() ? 1 : end + 1);
@@ -75,7 +76,9 @@ class CParser {
     return taken;
   }
 
-  std::wstring_view TakeUntil(std::wstring_view characters) { return Take(m_rest.find_first_of(characters)); }
+  std::wstring_view TakeUntil(std::wstring_view characters) {
+    return Take(m_rest.find_first_of(characters));
+  }
 
   // Answers what stands before the mark, and goes on behind it.
   std::wstring_view TakeThrough(std::wstring_view mark) {

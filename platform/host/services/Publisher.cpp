@@ -49,7 +49,9 @@ HRESULT CPublisher::AddAll(ISubscriber* subscriber) {
 }
 
 HRESULT CPublisher::RemoveAll(ISubscriber* subscriber) {
-  const auto isLeaving = [&](const Handler& handler) { return handler.subscriber.Get() == subscriber; };
+  const auto isLeaving = [&](const Handler& handler) {
+    return handler.subscriber.Get() == subscriber;
+  };
   std::vector<Handlers> replaced;
   const std::scoped_lock lock{m_lock};
   for (auto& [windowId, handlers] : m_handlers) {
@@ -63,11 +65,12 @@ HRESULT CPublisher::RemoveAll(ISubscriber* subscriber) {
 
 HRESULT CPublisher::ReadHandler(uint32_t index, Handler& handler) noexcept {
   ComPtr<ISubscription> subscription;
-  const bool complete = SUCCEEDED(handler.subscriber->GetAt(index, subscription.Put())) &&
-                        SUCCEEDED(subscription->GetCookie(&handler.windowId)) &&
-                        SUCCEEDED(subscription->GetEventId(&handler.eventId)) &&
-                        SUCCEEDED(subscription->GetPriority(&handler.priority)) &&
-                        SUCCEEDED(subscription->GetCallback(handler.owner.Put(), &handler.callback));
+  const bool complete =
+      SUCCEEDED(handler.subscriber->GetAt(index, subscription.Put())) &&
+      SUCCEEDED(subscription->GetCookie(&handler.windowId)) &&
+      SUCCEEDED(subscription->GetEventId(&handler.eventId)) &&
+      SUCCEEDED(subscription->GetPriority(&handler.priority)) &&
+      SUCCEEDED(subscription->GetCallback(handler.owner.Put(), &handler.callback));
   return complete ? S_OK : E_FAIL;
 }
 
@@ -75,7 +78,9 @@ void CPublisher::Add(const Handler& handler) {
   const std::scoped_lock lock{m_lock};
   const auto present = m_handlers.find(handler.windowId);
   auto extended = present == m_handlers.end() ? std::vector<Handler>{} : *present->second;
-  extended.insert(std::ranges::upper_bound(extended, handler.priority, std::greater{}, &Handler::priority), handler);
+  extended.insert(
+      std::ranges::upper_bound(extended, handler.priority, std::greater{}, &Handler::priority),
+      handler);
   m_handlers[handler.windowId] = std::make_shared<const std::vector<Handler>>(std::move(extended));
 }
 

@@ -13,7 +13,8 @@ size_t CServiceRegistry::Drop(WindowId windowId) {
   return std::ranges::count_if(dropped, [](const auto& each) { return !each.second.isOwn; });
 }
 
-HRESULT CServiceRegistry::RegisterWindowService(WindowId windowId, const GUID& iid, IOrvBase* service) noexcept {
+HRESULT CServiceRegistry::RegisterWindowService(WindowId windowId, const GUID& iid,
+                                                IOrvBase* service) noexcept {
   STANDIN_CALL("host.RegisterWindowService");
   return Register(windowId, iid, service);
 }
@@ -23,7 +24,8 @@ HRESULT CServiceRegistry::RegisterService(const GUID& iid, IOrvBase* service) no
   return Register(kNoWindowId, iid, service);
 }
 
-HRESULT CServiceRegistry::GetWindowService(WindowId windowId, const GUID& iid, void** service) noexcept {
+HRESULT CServiceRegistry::GetWindowService(WindowId windowId, const GUID& iid,
+                                           void** service) noexcept {
   STANDIN_CALL("host.GetWindowService");
   return windowId == kNoWindowId ? E_INVALIDARG : Get(windowId, iid, service);
 }
@@ -33,7 +35,8 @@ HRESULT CServiceRegistry::GetService(const GUID& iid, void** service) noexcept {
   return Get(kNoWindowId, iid, service);
 }
 
-HRESULT CServiceRegistry::RevokeWindowService(WindowId windowId, const GUID& iid, IOrvBase* service) noexcept {
+HRESULT CServiceRegistry::RevokeWindowService(WindowId windowId, const GUID& iid,
+                                              IOrvBase* service) noexcept {
   STANDIN_CALL("host.RevokeWindowService");
   return Revoke(windowId, iid, service);
 }

@@ -32,11 +32,13 @@ class CServiceRegistry final : public CStandIn<IUIHost> {
   // Answers how many of the services were not the host's own.
   size_t Drop(WindowId windowId);
 
-  HRESULT RegisterWindowService(WindowId windowId, const GUID& iid, IOrvBase* service) noexcept override;
+  HRESULT RegisterWindowService(WindowId windowId, const GUID& iid,
+                                IOrvBase* service) noexcept override;
   HRESULT RegisterService(const GUID& iid, IOrvBase* service) noexcept override;
   HRESULT GetWindowService(WindowId windowId, const GUID& iid, void** service) noexcept override;
   HRESULT GetService(const GUID& iid, void** service) noexcept override;
-  HRESULT RevokeWindowService(WindowId windowId, const GUID& iid, IOrvBase* service) noexcept override;
+  HRESULT RevokeWindowService(WindowId windowId, const GUID& iid,
+                              IOrvBase* service) noexcept override;
   HRESULT RevokeService(const GUID& iid, IOrvBase* service) noexcept override;
 
  private:

@@ -45,23 +45,30 @@ ComPtr<IQkSettingsManager> CHostEnvironment::Settings() noexcept {
 
 HRESULT CPageInfo::GetBadPageUrl(WindowId windowId, BSTR* url) noexcept {
   const RatedPage page = PageIn(*m_registry, windowId);
-  return AnswerText("host.GetBadPageUrl", CulpritOf(page).empty() ? page.Url() : CulpritOf(page), url);
+  return AnswerText("host.GetBadPageUrl", CulpritOf(page).empty() ? page.Url() : CulpritOf(page),
+                    url);
 }
 
 HRESULT CPageInfo::GetBlockedUrl(WindowId windowId, BSTR* url) noexcept {
   return AnswerText("host.GetBlockedUrl", CulpritOf(PageIn(*m_registry, windowId)), url);
 }
 
-HRESULT CPageInfo::GetReportServer(BSTR* url) noexcept { return AnswerText("host.GetReportServer", kReportServer, url); }
+HRESULT CPageInfo::GetReportServer(BSTR* url) noexcept {
+  return AnswerText("host.GetReportServer", kReportServer, url);
+}
 
-HRESULT CSiteReport::SubmitReport(const wchar_t* url, SiteReportMode mode, uint32_t, bool) noexcept {
+HRESULT CSiteReport::SubmitReport(const wchar_t* url, SiteReportMode mode, uint32_t,
+                                  bool) noexcept {
   STANDIN_CALL("host.SubmitReport");
-  return Attempt([&] { probe::Record("host.SubmitReport", Format(L"{} {}", ViewOf(url), static_cast<uint32_t>(mode))); });
+  return Attempt([&] {
+    probe::Record("host.SubmitReport", Format(L"{} {}", ViewOf(url), static_cast<uint32_t>(mode)));
+  });
 }
 
 HRESULT CSiteReport::SetSubmissionMode(SubmissionMode mode) noexcept {
   STANDIN_CALL("host.SetSubmissionMode");
-  return Attempt([&] { probe::Record("host.SubmissionMode", std::to_wstring(static_cast<uint32_t>(mode))); });
+  return Attempt(
+      [&] { probe::Record("host.SubmissionMode", std::to_wstring(static_cast<uint32_t>(mode))); });
 }
 
 HRESULT CBrowserExtension::GetFlag(BGXExtensionFlag flag, bool* value) noexcept {

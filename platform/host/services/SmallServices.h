@@ -18,7 +18,8 @@ inline constexpr wchar_t kReportServer[] = L"https://report.talvor.example/site"
 // The knob "host.WCID" is the start-up status, 0 at first. Keys come from the real settings store.
 class CHostEnvironment final : public CStandIn<IHostEnvironment> {
  public:
-  explicit CHostEnvironment(std::shared_ptr<HostContext> context) noexcept : m_context{std::move(context)} {}
+  explicit CHostEnvironment(std::shared_ptr<HostContext> context) noexcept
+      : m_context{std::move(context)} {}
 
   HRESULT GetBrowserType(BrowserType* type) noexcept override;
   HRESULT GetNamedDword(const wchar_t* name, DWORD* value) noexcept override;
@@ -36,7 +37,8 @@ class CHostEnvironment final : public CStandIn<IHostEnvironment> {
 // the verdict's culprit, and the bad page is that or else the page that was rated.
 class CPageInfo final : public CStandIn<IPageInfoSrvc> {
  public:
-  explicit CPageInfo(ComPtr<CServiceRegistry> registry) noexcept : m_registry{std::move(registry)} {}
+  explicit CPageInfo(ComPtr<CServiceRegistry> registry) noexcept
+      : m_registry{std::move(registry)} {}
 
   HRESULT GetBadPageUrl(WindowId windowId, BSTR* url) noexcept override;
   HRESULT GetBlockedUrl(WindowId windowId, BSTR* url) noexcept override;
@@ -49,7 +51,8 @@ class CPageInfo final : public CStandIn<IPageInfoSrvc> {
 // Records "host.SubmitReport" ("ADDRESS MODE") and "host.SubmissionMode" (the number).
 class CSiteReport final : public CStandIn<ISiteReport> {
  public:
-  HRESULT SubmitReport(const wchar_t* url, SiteReportMode mode, uint32_t reserved, bool byUser) noexcept override;
+  HRESULT SubmitReport(const wchar_t* url, SiteReportMode mode, uint32_t reserved,
+                       bool byUser) noexcept override;
   HRESULT SetSubmissionMode(SubmissionMode mode) noexcept override;
 };
 

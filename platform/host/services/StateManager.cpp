@@ -83,14 +83,16 @@ HRESULT CStateManager::Unsubscribe(StateCookie cookie) noexcept {
   return Attempt([&] { return EndSubscription(cookie) ? S_OK : E_INVALIDARG; });
 }
 
-HRESULT CStateManager::PostState(StateCookie cookie, IStateSubscriber* subscriber, StateId id, StateData data, bool) noexcept {
+HRESULT CStateManager::PostState(StateCookie cookie, IStateSubscriber* subscriber, StateId id,
+                                 StateData data, bool) noexcept {
   STANDIN_CALL("host.PostState");
   const std::scoped_lock lock{m_lock};
   if (!subscriber || !m_clients.contains(cookie)) return E_INVALIDARG;
   return Attempt([&] { m_queue.push_back({cookie, subscriber, id, data}); });
 }
 
-HRESULT CStateManager::SetTimer(StateCookie cookie, IStateSubscriber* subscriber, StateId id, StateData data, uint32_t periodMs, TimerHandle* timer) noexcept {
+HRESULT CStateManager::SetTimer(StateCookie cookie, IStateSubscriber* subscriber, StateId id,
+                                StateData data, uint32_t periodMs, TimerHandle* timer) noexcept {
   STANDIN_CALL("host.SetTimer");
   const std::scoped_lock lock{m_lock};
   const auto client = m_clients.find(cookie);
@@ -135,14 +137,16 @@ std::optional<CStateManager::State> CStateManager::TakeDueTimer(std::chrono::mil
   for (auto& [cookie, client] : m_clients) {
     for (Timer& timer : client.timers) {
       if (timer.due > limit) continue;
-      if (!first || std::tie(timer.due, timer.handle) < std::tie(first->due, first->handle)) first = &timer;
+      if (!first || std::tie(timer.due, timer.handle) < std::tie(first->due, first->handle))
+        first = &timer;
     }
   }
   m_now = std::max(m_now, first ? first->due : limit);
   if (!first) return std::nullopt;
 
   State state = std::move(first->state);
-  std::erase_if(m_clients[state.cookie].timers, [](const Timer& timer) { return !timer.state.target; });
+  std::erase_if(m_clients[state.cookie].timers,
+                [](const Timer& timer) { return !timer.state.target; });
   return state;
 }
 

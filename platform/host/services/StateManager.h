@@ -37,8 +37,10 @@ class CStateManager final : public CStandIn<IStateManager> {
 
   HRESULT Subscribe(WindowId windowId, StateCookie* cookie) noexcept override;
   HRESULT Unsubscribe(StateCookie cookie) noexcept override;
-  HRESULT PostState(StateCookie cookie, IStateSubscriber* subscriber, StateId id, StateData data, bool force) noexcept override;
-  HRESULT SetTimer(StateCookie cookie, IStateSubscriber* subscriber, StateId id, StateData data, uint32_t periodMs, TimerHandle* timer) noexcept override;
+  HRESULT PostState(StateCookie cookie, IStateSubscriber* subscriber, StateId id, StateData data,
+                    bool force) noexcept override;
+  HRESULT SetTimer(StateCookie cookie, IStateSubscriber* subscriber, StateId id, StateData data,
+                   uint32_t periodMs, TimerHandle* timer) noexcept override;
   HRESULT KillTimer(StateCookie cookie, TimerHandle timer) noexcept override;
 
  private:

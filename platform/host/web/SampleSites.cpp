@@ -22,8 +22,10 @@ uint32_t NumberOf(const Json::Value& value, const std::string& name) {
 
 void ReadDetail(const std::string& name, const Json::Value& value, Verdict& verdict) {
   if (name == "threats") {
-    Require(value.isArray() && value.size() == verdict.threats.size(), "\"threats\" takes three numbers");
-    for (Json::ArrayIndex i = 0; i < value.size(); ++i) verdict.threats[i] = NumberOf(value[i], name);
+    Require(value.isArray() && value.size() == verdict.threats.size(),
+            "\"threats\" takes three numbers");
+    for (Json::ArrayIndex i = 0; i < value.size(); ++i)
+      verdict.threats[i] = NumberOf(value[i], name);
   } else if (name == "attacks") {
     verdict.attacks = NumberOf(value, name);
   } else if (name == "piiReason") {
@@ -70,6 +72,7 @@ void ReadVerdicts(std::string_view json, CWeb& web) {
 
 void LoadSampleSites(const std::wstring& folder, CWeb& web) {
   ReadVerdicts(ReadSiteFile(JoinPath(folder, kVerdictFile)), web);
+  web.SetStyleSheet(ReadSiteFile(JoinPath(folder, L"site.css")));
   for (const auto& entry : std::filesystem::recursive_directory_iterator{folder}) {
     if (entry.path().extension() != L".html") continue;
     auto place = entry.path().lexically_relative(folder).replace_extension();

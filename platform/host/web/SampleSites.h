@@ -21,8 +21,8 @@ struct SiteFileError : std::runtime_error {
 // Takes the verdicts from the text of a verdict file; sites/verdicts.json explains the form.
 void ReadVerdicts(std::string_view json, CWeb& web);
 
-// Takes verdicts.json and the pages from a folder. The page of "shop.example/basket" is the file
-// shop.example/basket.html, and that of the host itself shop.example.html.
+// Takes verdicts.json, site.css and the pages from a folder. The page of "shop.example/basket" is
+// the file shop.example/basket.html, and that of the host itself shop.example.html.
 void LoadSampleSites(const std::wstring& folder, CWeb& web);
 
 }  // namespace vo::standin

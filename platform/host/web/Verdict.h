@@ -55,6 +55,8 @@ struct Verdict {
 [[nodiscard]] std::optional<Verdict> FindVerdict(std::string_view name);
 
 // For a name that is known to be one of them.
-[[nodiscard]] inline Verdict VerdictNamed(std::string_view name) { return FindVerdict(name).value(); }
+[[nodiscard]] inline Verdict VerdictNamed(std::string_view name) {
+  return FindVerdict(name).value();
+}
 
 }  // namespace vo::standin

@@ -9,7 +9,8 @@ namespace vo::standin {
 namespace {
 
 constexpr std::wstring_view kBlankPage = L"<html><head></head><body></body></html>";
-constexpr std::wstring_view kMissingPage = LR"(<html><head><title>{{host}}</title>
+constexpr std::wstring_view kMissingPage =
+    LR"(<html><head><title>{{host}}</title>
 <link rel="stylesheet" href="res://site.css"></head>
 <body><main><h1>This page is not among the samples</h1>
 <p>The stand-in browser reaches nothing real. It was asked for:</p>
@@ -61,7 +62,9 @@ void CWeb::SetVerdict(std::wstring_view place, Verdict verdict) {
   SlotOf(m_verdicts, place) = std::make_shared<Verdict>(std::move(verdict));
 }
 
-void CWeb::SetPage(std::wstring_view place, std::wstring_view markup) { SlotOf(m_pages, place) = markup; }
+void CWeb::SetPage(std::wstring_view place, std::wstring_view markup) {
+  SlotOf(m_pages, place) = markup;
+}
 
 std::shared_ptr<const Verdict> CWeb::VerdictFor(std::wstring_view url) const noexcept {
   const auto parts = CrackUrl(url);

@@ -27,7 +27,8 @@ std::unique_ptr<CDocument> LoadResourcePage(HMODULE module, std::wstring_view pa
 std::wstring_view BlockPageBaseUrl(BrowserType type) noexcept {
   switch (type) {
     case kBrowserTypeFirefox: return L"chrome://keyvane/content/";
-    case kBrowserTypeChrome: return L"chrome-extension://fadjpmkgchobelinjhpamfckgdonbiem/RedirectPages/";
+    case kBrowserTypeChrome:
+      return L"chrome-extension://fadjpmkgchobelinjhpamfckgdonbiem/RedirectPages/";
     default: return L"res://";
   }
 }
@@ -45,18 +46,23 @@ HRESULT CBrowser::Navigate(const wchar_t* url, NavigateFlags flags, bool replace
   if (ViewOf(url).empty()) return E_INVALIDARG;
   return Attempt([&] {
     const bool newWindow = flags == kNavigateNewWindow;
-    probe::Record("host.Navigate", Format(L"{}{}{}", url, MarkIf(newWindow, L" [new window]"), MarkIf(replace, L" [replace]")));
+    probe::Record("host.Navigate", Format(L"{}{}{}", url, MarkIf(newWindow, L" [new window]"),
+                                          MarkIf(replace, L" [replace]")));
     newWindow ? m_tab->Follow({url, true}) : m_tab->Begin({.url = url, .replace = replace});
   });
 }
 
-HRESULT CBrowser::NavigateToResource(HMODULE module, const wchar_t* modulePath, const wchar_t* pageName, NavigateFlags, bool replace) noexcept {
+HRESULT CBrowser::NavigateToResource(HMODULE module, const wchar_t* modulePath,
+                                     const wchar_t* pageName, NavigateFlags,
+                                     bool replace) noexcept {
   STANDIN_CALL("host.NavigateToResource");
   const bool isChrome = Profile().type == kBrowserTypeChrome;
   if (!module || !pageName || (!modulePath && !isChrome)) return E_INVALIDARG;
   return Attempt([&] {
-    probe::Record("host.NavigateToResource", Format(L"{} from {}{}", pageName, ViewOf(modulePath), MarkIf(replace, L" [replace]")));
-    Navigation navigation{.url = std::wstring{BlockPageBaseUrl(Profile().type)}, .replace = replace};
+    probe::Record("host.NavigateToResource", Format(L"{} from {}{}", pageName, ViewOf(modulePath),
+                                                    MarkIf(replace, L" [replace]")));
+    Navigation navigation{.url = std::wstring{BlockPageBaseUrl(Profile().type)},
+                          .replace = replace};
     if (!modulePath) {
       navigation.url = L"about:blank";
       navigation.ownPage = std::make_unique<CDocument>(m_context->web.PageFor(navigation.url));
@@ -81,7 +87,9 @@ HRESULT CBrowser::Stop() noexcept {
   return S_OK;
 }
 
-HRESULT CBrowser::GetLocationUrl(BSTR* url) noexcept { return AnswerText("host.GetLocationUrl", m_tab->Page()->Url(), url); }
+HRESULT CBrowser::GetLocationUrl(BSTR* url) noexcept {
+  return AnswerText("host.GetLocationUrl", m_tab->Page()->Url(), url);
+}
 
 HRESULT CBrowser::GetDocument(IBrowserDocument** document) noexcept {
   STANDIN_CALL("host.GetDocument");
@@ -89,7 +97,9 @@ HRESULT CBrowser::GetDocument(IBrowserDocument** document) noexcept {
   return S_OK;
 }
 
-HRESULT CBrowser::GetBrowserType(BrowserType* type) noexcept { return Answer("host.GetBrowserType", Profile().type, type); }
+HRESULT CBrowser::GetBrowserType(BrowserType* type) noexcept {
+  return Answer("host.GetBrowserType", Profile().type, type);
+}
 
 HRESULT CBrowser::GetVersion(uint32_t* major, uint32_t* minor) noexcept {
   STANDIN_CALL("host.GetVersion");
@@ -98,9 +108,13 @@ HRESULT CBrowser::GetVersion(uint32_t* major, uint32_t* minor) noexcept {
   return S_OK;
 }
 
-HRESULT CBrowser::GetTopWindow(HWND* window) noexcept { return Answer("host.GetTopWindow", m_topWindow, window); }
+HRESULT CBrowser::GetTopWindow(HWND* window) noexcept {
+  return Answer("host.GetTopWindow", m_topWindow, window);
+}
 
-HRESULT CBrowser::GetOwnerWindow(HWND* window) noexcept { return Answer("host.GetOwnerWindow", m_pageWindow, window); }
+HRESULT CBrowser::GetOwnerWindow(HWND* window) noexcept {
+  return Answer("host.GetOwnerWindow", m_pageWindow, window);
+}
 
 HRESULT CBrowser::GetRightAlignFlag(bool* rightAligned) noexcept {
   return Answer("host.GetRightAlignFlag", Profile().type == kBrowserTypeChrome, rightAligned);
@@ -126,7 +140,8 @@ HRESULT CBrowser::SetHomePage(HomePageKind kind, const wchar_t* url) noexcept {
   });
 }
 
-HRESULT CBrowser::NavigateEx(const wchar_t* url, NavigateFlags flags, const wchar_t*, const wchar_t*, const wchar_t* headers) noexcept {
+HRESULT CBrowser::NavigateEx(const wchar_t* url, NavigateFlags flags, const wchar_t*,
+                             const wchar_t*, const wchar_t* headers) noexcept {
   const HRESULT result = Navigate(url, flags, false);
   if (SUCCEEDED(result) && headers) probe::Record("host.NavigateHeaders", headers);
   return result;
@@ -138,9 +153,13 @@ HRESULT CBrowser::GetContentRect(RECT* rect) noexcept {
   return Answer("host.GetContentRect", content, rect);
 }
 
-HRESULT CBrowser::GetToolbarVisible(bool* visible) noexcept { return Answer("host.GetToolbarVisible", Profile().toolbarVisible, visible); }
+HRESULT CBrowser::GetToolbarVisible(bool* visible) noexcept {
+  return Answer("host.GetToolbarVisible", Profile().toolbarVisible, visible);
+}
 
-HRESULT CBrowser::IsTabActive(bool* active) noexcept { return Answer("host.IsTabActive", Profile().tabActive, active); }
+HRESULT CBrowser::IsTabActive(bool* active) noexcept {
+  return Answer("host.IsTabActive", Profile().tabActive, active);
+}
 
 HRESULT CBrowser::CheckSearchEngine(const wchar_t* displayName, bool* installed) noexcept {
   probe::Record("host.CheckSearchEngine", ViewOf(displayName));

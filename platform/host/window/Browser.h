@@ -16,7 +16,8 @@ namespace vo::standin {
 //   host.NavigateToResource  "PAGE from PATH", then " [replace]"
 //   host.SetHomePage         "KIND ADDRESS"
 //   host.CheckSearchEngine   the name
-class CBrowser final : public CStandIn<IBrowserWindow, IBrowserExtensionMessage, IFirefoxSearchHelper> {
+class CBrowser final
+    : public CStandIn<IBrowserWindow, IBrowserExtensionMessage, IFirefoxSearchHelper> {
  public:
   CBrowser(std::shared_ptr<HostContext> context, ComPtr<CTab> tab) noexcept;
 
@@ -24,7 +25,8 @@ class CBrowser final : public CStandIn<IBrowserWindow, IBrowserExtensionMessage,
   void SetWindows(HWND top, HWND page) noexcept;
 
   HRESULT Navigate(const wchar_t* url, NavigateFlags flags, bool replace) noexcept override;
-  HRESULT NavigateToResource(HMODULE module, const wchar_t* modulePath, const wchar_t* pageName, NavigateFlags flags, bool replace) noexcept override;
+  HRESULT NavigateToResource(HMODULE module, const wchar_t* modulePath, const wchar_t* pageName,
+                             NavigateFlags flags, bool replace) noexcept override;
   HRESULT GetBlockPageBaseUrl(BSTR* baseUrl) noexcept override;
   HRESULT Stop() noexcept override;
   HRESULT GetLocationUrl(BSTR* url) noexcept override;
@@ -37,7 +39,8 @@ class CBrowser final : public CStandIn<IBrowserWindow, IBrowserExtensionMessage,
   HRESULT QueryCapability(BrowserCapability capability, bool* present) noexcept override;
   HRESULT QueryHomePage(HomePageKind kind, BSTR* url) noexcept override;
   HRESULT SetHomePage(HomePageKind kind, const wchar_t* url) noexcept override;
-  HRESULT NavigateEx(const wchar_t* url, NavigateFlags flags, const wchar_t* target, const wchar_t* postData, const wchar_t* headers) noexcept override;
+  HRESULT NavigateEx(const wchar_t* url, NavigateFlags flags, const wchar_t* target,
+                     const wchar_t* postData, const wchar_t* headers) noexcept override;
   HRESULT GetContentRect(RECT* rect) noexcept override;
   HRESULT GetToolbarVisible(bool* visible) noexcept override;
 

@@ -25,7 +25,8 @@ struct EventOutcome {
 template <class Interface>
 class CEvent final : public CStandIn<Interface> {
  public:
-  CEvent(WindowId windowId, EventData data) noexcept : m_windowId{windowId}, m_data{std::move(data)} {}
+  CEvent(WindowId windowId, EventData data) noexcept
+      : m_windowId{windowId}, m_data{std::move(data)} {}
 
   [[nodiscard]] EventOutcome Outcome() const noexcept { return m_outcome; }
 
@@ -36,7 +37,9 @@ class CEvent final : public CStandIn<Interface> {
   HRESULT GetValue(uint32_t* value) noexcept { return Answer(kRead, m_data.value, value); }
   HRESULT GetDocument(IBrowserDocument** document) noexcept { return GivePage(document); }
   HRESULT GetDocument(IPageDocument** document) noexcept { return GivePage(document); }
-  HRESULT Cancel(bool cancel) noexcept { return Answer("host.CancelEvent", cancel, &m_outcome.cancelled); }
+  HRESULT Cancel(bool cancel) noexcept {
+    return Answer("host.CancelEvent", cancel, &m_outcome.cancelled);
+  }
   HRESULT Complete() noexcept { return Answer("host.CompleteEvent", true, &m_outcome.completed); }
 
   HRESULT GetTitle(const wchar_t** title) noexcept {

@@ -23,7 +23,8 @@ std::optional<Link> LinkOfAnchor(const Node& anchor) {
 void AppendFields(const Node& node, std::wstring& url) {
   if (node.tag == L"input" && FindAttribute(node, L"name")) {
     url += Contains(url, L"?") ? L'&' : L'?';
-    url += PercentEncode(AttributeOf(node, L"name")) + L'=' + PercentEncode(AttributeOf(node, L"value"));
+    url += PercentEncode(AttributeOf(node, L"name")) + L'=' +
+           PercentEncode(AttributeOf(node, L"value"));
   }
   for (const NodePtr& child : node.children) AppendFields(*child, url);
 }

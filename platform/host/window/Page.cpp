@@ -34,7 +34,8 @@ class CPageElement final : public CStandIn<IBrowserElement, IPageElement, IBrows
     return Attempt([&] { m_page->Document().SetText(m_node, ViewOf(text)); });
   }
 
-  HRESULT AttachEventSink(uint32_t eventMask, IBrowserElementEventSink* sink, IOrvBase** cookie) noexcept override {
+  HRESULT AttachEventSink(uint32_t eventMask, IBrowserElementEventSink* sink,
+                          IOrvBase** cookie) noexcept override {
     STANDIN_CALL("host.AttachEventSink");
     if (eventMask != kElementPressedEvents || !sink) return E_INVALIDARG;
     return Attempt([&] {
@@ -56,7 +57,8 @@ class CPageElement final : public CStandIn<IBrowserElement, IPageElement, IBrows
 
 class CElementList final : public CStandIn<IPageElementList> {
  public:
-  CElementList(CPage* page, std::vector<NodePtr> nodes) noexcept : m_page{page}, m_nodes{std::move(nodes)} {}
+  CElementList(CPage* page, std::vector<NodePtr> nodes) noexcept
+      : m_page{page}, m_nodes{std::move(nodes)} {}
 
   HRESULT GetCount(uint32_t* count) noexcept override {
     return Answer("host.GetElementCount", static_cast<uint32_t>(m_nodes.size()), count);
@@ -89,7 +91,8 @@ class CPageFrame final : public CStandIn<IPageFrame> {
 
 }  // namespace
 
-CPage::CPage(std::shared_ptr<HostContext> context, std::wstring url, std::unique_ptr<CDocument> document)
+CPage::CPage(std::shared_ptr<HostContext> context, std::wstring url,
+             std::unique_ptr<CDocument> document)
     : m_context{std::move(context)}, m_url{std::move(url)}, m_document{std::move(document)} {}
 
 CDocument& CPage::Document() {
@@ -102,7 +105,9 @@ std::wstring CPage::Title() {
   return title ? TextContent(*title) : std::wstring{};
 }
 
-void CPage::AddSink(NodePtr element, IBrowserElementEventSink* sink) { m_sinks.push_back({std::move(element), sink}); }
+void CPage::AddSink(NodePtr element, IBrowserElementEventSink* sink) {
+  m_sinks.push_back({std::move(element), sink});
+}
 
 void CPage::RaisePressed(const NodePtr& element) {
   for (const Sink& sink : std::vector{m_sinks}) {
@@ -135,14 +140,17 @@ HRESULT CPage::CallScriptFunction(const wchar_t* name, VARIANT* result) noexcept
       return DISP_E_UNKNOWNNAME;
     }
     probe::Record("host.ScriptCall", name);
-    Document().SetAttribute(*body, L"called", std::wstring{AttributeOf(*body, L"called")} + L' ' + name);
+    Document().SetAttribute(*body, L"called",
+                            std::wstring{AttributeOf(*body, L"called")} + L' ' + name);
     return S_OK;
   });
 }
 
 HRESULT CPage::GetElementsByTagName(const wchar_t* tag, IPageElementList** elements) noexcept {
   STANDIN_CALL("host.GetElementsByTagName");
-  return Attempt([&] { MakeObject<CElementList>(this, Document().FindAllByTag(ViewOf(tag))).CopyTo(elements); });
+  return Attempt([&] {
+    MakeObject<CElementList>(this, Document().FindAllByTag(ViewOf(tag))).CopyTo(elements);
+  });
 }
 
 HRESULT CPage::GetFrame(IPageFrame** frame) noexcept {
@@ -171,17 +179,22 @@ HRESULT CPage::ChangeElement(const wchar_t* id, const Change& change) noexcept {
 
 HRESULT CPage::SetElementHtml(const wchar_t* id, WindowId, const wchar_t* html) noexcept {
   STANDIN_CALL("host.SetElementHtml");
-  return ChangeElement(id, [&](const NodePtr& element) { Document().SetHtml(element, ViewOf(html)); });
+  return ChangeElement(id,
+                       [&](const NodePtr& element) { Document().SetHtml(element, ViewOf(html)); });
 }
 
 HRESULT CPage::SetElementText(const wchar_t* id, WindowId, const wchar_t* text) noexcept {
   STANDIN_CALL("host.SetElementText");
-  return ChangeElement(id, [&](const NodePtr& element) { Document().SetText(element, ViewOf(text)); });
+  return ChangeElement(id,
+                       [&](const NodePtr& element) { Document().SetText(element, ViewOf(text)); });
 }
 
-HRESULT CPage::SetElementAttribute(const wchar_t* id, WindowId, const wchar_t* name, const wchar_t* value) noexcept {
+HRESULT CPage::SetElementAttribute(const wchar_t* id, WindowId, const wchar_t* name,
+                                   const wchar_t* value) noexcept {
   STANDIN_CALL("host.SetElementAttribute");
-  return ChangeElement(id, [&](const NodePtr& element) { Document().SetAttribute(*element, ViewOf(name), ViewOf(value)); });
+  return ChangeElement(id, [&](const NodePtr& element) {
+    Document().SetAttribute(*element, ViewOf(name), ViewOf(value));
+  });
 }
 
 HRESULT CPage::SendJsonMessage(const char* utf8Json, uint32_t, BSTR* reply) noexcept {

@@ -24,7 +24,8 @@ inline constexpr int32_t kChromeWindowId = 7;
 class CPage final : public CStandIn<IBrowserDocument, IPageDocument, IChromePageProxy> {
  public:
   // Without a document, it takes the one for the address from the web when that is first needed.
-  CPage(std::shared_ptr<HostContext> context, std::wstring url, std::unique_ptr<CDocument> document = nullptr);
+  CPage(std::shared_ptr<HostContext> context, std::wstring url,
+        std::unique_ptr<CDocument> document = nullptr);
 
   [[nodiscard]] const std::wstring& Url() const noexcept { return m_url; }
   [[nodiscard]] CDocument& Document();
@@ -47,9 +48,12 @@ class CPage final : public CStandIn<IBrowserDocument, IPageDocument, IChromePage
   HRESULT GetFrame(IPageFrame** frame) noexcept override;
 
   HRESULT GetWindowId(int32_t* chromeWindowId) noexcept override;
-  HRESULT SetElementHtml(const wchar_t* id, WindowId windowId, const wchar_t* html) noexcept override;
-  HRESULT SetElementText(const wchar_t* id, WindowId windowId, const wchar_t* text) noexcept override;
-  HRESULT SetElementAttribute(const wchar_t* id, WindowId windowId, const wchar_t* name, const wchar_t* value) noexcept override;
+  HRESULT SetElementHtml(const wchar_t* id, WindowId windowId,
+                         const wchar_t* html) noexcept override;
+  HRESULT SetElementText(const wchar_t* id, WindowId windowId,
+                         const wchar_t* text) noexcept override;
+  HRESULT SetElementAttribute(const wchar_t* id, WindowId windowId, const wchar_t* name,
+                              const wchar_t* value) noexcept override;
   HRESULT SendJsonMessage(const char* utf8Json, uint32_t timeoutMs, BSTR* reply) noexcept override;
 
  private:
@@ -59,7 +63,9 @@ class CPage final : public CStandIn<IBrowserDocument, IPageDocument, IChromePage
   };
 
   void* FindInterface(const GUID& iid) noexcept override;
-  [[nodiscard]] bool IsChrome() const noexcept { return m_context->profile.type == kBrowserTypeChrome; }
+  [[nodiscard]] bool IsChrome() const noexcept {
+    return m_context->profile.type == kBrowserTypeChrome;
+  }
   HRESULT GiveElement(NodePtr node, IBrowserElement** element);
 
   template <class Change>

@@ -16,8 +16,12 @@ class CDetail final : public CStandIn<Interface> {
  public:
   explicit CDetail(RatedPage page) noexcept : m_page{std::move(page)}, m_verdict{*m_page.verdict} {}
 
-  HRESULT GetHostName(BSTR* name) noexcept { return AnswerText(kRead, OrHost(m_verdict.hostName), name); }
-  HRESULT GetIdentifier(BSTR* id) noexcept { return AnswerText(kRead, OrHost(m_verdict.identifier), id); }
+  HRESULT GetHostName(BSTR* name) noexcept {
+    return AnswerText(kRead, OrHost(m_verdict.hostName), name);
+  }
+  HRESULT GetIdentifier(BSTR* id) noexcept {
+    return AnswerText(kRead, OrHost(m_verdict.identifier), id);
+  }
 
   HRESULT GetThreatCounts(uint32_t* computer, uint32_t* identity, uint32_t* annoyance) noexcept {
     STANDIN_CALL(kRead);
@@ -25,7 +29,9 @@ class CDetail final : public CStandIn<Interface> {
     return S_OK;
   }
 
-  HRESULT GetReasonCode(uint32_t* reason) noexcept { return Answer(kRead, m_verdict.piiReason, reason); }
+  HRESULT GetReasonCode(uint32_t* reason) noexcept {
+    return Answer(kRead, m_verdict.piiReason, reason);
+  }
   HRESULT GetRefererUrl(BSTR* url) noexcept { return AnswerText(kRead, m_verdict.piiReferer, url); }
   HRESULT GetPolicyId(BSTR* id) noexcept { return AnswerText(kRead, m_verdict.piiPolicy, id); }
   HRESULT GetFieldIds(BSTR* ids) noexcept { return AnswerText(kRead, m_verdict.piiFields, ids); }
@@ -70,8 +76,12 @@ class CResult final : public CStandIn<Interface> {
   CResult(RatedPage page, uint32_t level, DetailMaker makeDetail) noexcept
       : m_page{std::move(page)}, m_level{level}, m_makeDetail{makeDetail} {}
 
-  HRESULT GetFlagsA(uint32_t* flags) noexcept { return Answer(kRead, m_page.verdict->flagsA, flags); }
-  HRESULT GetFlagsB(uint32_t* flags) noexcept { return Answer(kRead, m_page.verdict->flagsB, flags); }
+  HRESULT GetFlagsA(uint32_t* flags) noexcept {
+    return Answer(kRead, m_page.verdict->flagsA, flags);
+  }
+  HRESULT GetFlagsB(uint32_t* flags) noexcept {
+    return Answer(kRead, m_page.verdict->flagsB, flags);
+  }
   HRESULT GetLevel(uint32_t* level) noexcept { return Answer(kRead, m_level, level); }
 
   HRESULT GetDetailItem(IOrvBase** item) noexcept {
@@ -110,7 +120,8 @@ ComPtr<ISubRatingItem> MakeCheckResult(const RatedPage& page, uint32_t category,
   for (const Check& check : kChecks) {
     if (!page.verdict || check.category != category || check.kind != kind) continue;
     const uint32_t level = *page.verdict.*check.level;
-    if (level != kLevelNotChecked) return MakeObject<CResult<ISubRatingItem>>(page, level, check.makeDetail);
+    if (level != kLevelNotChecked)
+      return MakeObject<CResult<ISubRatingItem>>(page, level, check.makeDetail);
   }
   return nullptr;
 }

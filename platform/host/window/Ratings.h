@@ -18,13 +18,16 @@ struct RatedPage {
   std::shared_ptr<const std::wstring> url;
   std::shared_ptr<const Verdict> verdict;
 
-  [[nodiscard]] std::wstring_view Url() const noexcept { return url ? std::wstring_view{*url} : L""; }
+  [[nodiscard]] std::wstring_view Url() const noexcept {
+    return url ? std::wstring_view{*url} : L"";
+  }
 };
 
 [[nodiscard]] ComPtr<ISiteRating> MakeSiteRating(const RatedPage& page);
 
 // Each is null for a check, or a category, that has not run.
-[[nodiscard]] ComPtr<ISubRatingItem> MakeCheckResult(const RatedPage& page, uint32_t category, uint32_t kind);
+[[nodiscard]] ComPtr<ISubRatingItem> MakeCheckResult(const RatedPage& page, uint32_t category,
+                                                     uint32_t kind);
 [[nodiscard]] ComPtr<ISubRatingItem> MakeCategoryResult(const RatedPage& page, uint32_t category);
 
 }  // namespace vo::standin

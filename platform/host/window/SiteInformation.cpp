@@ -62,7 +62,8 @@ HRESULT CSiteInformation::Post(INotifyEnvelope* envelope) noexcept {
   });
 }
 
-HRESULT CSiteInformation::GetSubRatingItem(uint32_t category, uint32_t kind, ISubRatingItem** item) noexcept {
+HRESULT CSiteInformation::GetSubRatingItem(uint32_t category, uint32_t kind,
+                                           ISubRatingItem** item) noexcept {
   STANDIN_CALL("host.GetSubRatingItem");
   return Attempt([&] {
     *item = MakeCheckResult(Current(), category, kind).Detach();
@@ -78,7 +79,8 @@ HRESULT CSiteInformation::GetCategoryRating(uint32_t category, ISubRatingItem** 
   });
 }
 
-HRESULT CSiteInformation::GetEnvelope(uint32_t category, uint32_t code, INotifyEnvelope** envelope) noexcept {
+HRESULT CSiteInformation::GetEnvelope(uint32_t category, uint32_t code,
+                                      INotifyEnvelope** envelope) noexcept {
   STANDIN_CALL("host.GetEnvelope");
   const std::scoped_lock lock{m_lock};
   *envelope = nullptr;

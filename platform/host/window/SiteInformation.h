@@ -18,7 +18,8 @@ namespace vo::standin {
 // test sets one. Records "host.Post" ("CATEGORY CODE") and "host.AutoOffer" ("on" or "off").
 class CSiteInformation final : public CStandIn<IEventManagerThread, IBGXState> {
  public:
-  explicit CSiteInformation(std::shared_ptr<HostContext> context) noexcept : m_context{std::move(context)} {}
+  explicit CSiteInformation(std::shared_ptr<HostContext> context) noexcept
+      : m_context{std::move(context)} {}
 
   // Takes the web's verdict on the address. A late one is held back until Settle, which answers
   // whether there was one.
@@ -36,9 +37,11 @@ class CSiteInformation final : public CStandIn<IEventManagerThread, IBGXState> {
 
   HRESULT GetSiteRating(ISiteRating** rating) noexcept override;
   HRESULT Post(INotifyEnvelope* envelope) noexcept override;
-  HRESULT GetSubRatingItem(uint32_t category, uint32_t kind, ISubRatingItem** item) noexcept override;
+  HRESULT GetSubRatingItem(uint32_t category, uint32_t kind,
+                           ISubRatingItem** item) noexcept override;
   HRESULT GetCategoryRating(uint32_t category, ISubRatingItem** item) noexcept override;
-  HRESULT GetEnvelope(uint32_t category, uint32_t code, INotifyEnvelope** envelope) noexcept override;
+  HRESULT GetEnvelope(uint32_t category, uint32_t code,
+                      INotifyEnvelope** envelope) noexcept override;
 
   HRESULT GetRating(uint32_t* rating) noexcept override;
   HRESULT SetAutoOffer(bool enabled) noexcept override;

@@ -7,7 +7,8 @@ constexpr size_t kHistoryLength = 50;
 
 }  // namespace
 
-CTab::CTab(std::shared_ptr<HostContext> context, WindowId windowId, ComPtr<CSiteInformation> siteInformation)
+CTab::CTab(std::shared_ptr<HostContext> context, WindowId windowId,
+           ComPtr<CSiteInformation> siteInformation)
     : m_context{std::move(context)},
       m_windowId{windowId},
       m_siteInformation{std::move(siteInformation)},
@@ -31,7 +32,7 @@ void CTab::GoBack() {
 void CTab::Reload() { Begin({.url = m_page->Url(), .replace = true, .reload = true}); }
 
 void CTab::Press(const NodePtr& element) {
-  ComPtr{m_page}->RaisePressed(element);
+  ComPtr { m_page } -> RaisePressed(element);
   if (const std::optional<Link> link = LinkOf(element)) Follow(*link);
 }
 
@@ -50,7 +51,8 @@ EventOutcome CTab::LoadFrame(const std::wstring& url) {
   const EventOutcome outcome = Raise<INavigateCancelableEvent>({.url = url.c_str(), .flag = false});
   if (outcome.cancelled) return outcome;
   Raise<INavigateCompleteEvent>({.url = url.c_str(), .flag = false});
-  Raise<IPageUrlUpdateEvent>({.url = m_page->Url().c_str(), .flag = false, .otherUrl = url.c_str(), .page = m_page});
+  Raise<IPageUrlUpdateEvent>(
+      {.url = m_page->Url().c_str(), .flag = false, .otherUrl = url.c_str(), .page = m_page});
   Raise<IDocumentCompleteEvent>({.url = url.c_str(), .flag = false, .page = m_page});
   return outcome;
 }
@@ -70,33 +72,26 @@ HRESULT CTab::OnStateChanged(StateId step, StateData generation) noexcept {
   return Attempt([&] {
     const std::shared_ptr<Navigation> navigation = m_navigation;
     const bool goesOn = Perform(Step{step}, *navigation);
-    if (goesOn && Step{step + 1} != Step::kDone) m_context->states->Enqueue(this, step + 1, generation);
+    if (goesOn && Step{step + 1} != Step::kDone)
+      m_context->states->Enqueue(this, step + 1, generation);
   });
 }
 
 bool CTab::Perform(Step step, Navigation& navigation) {
   const wchar_t* url = navigation.url.c_str();
   switch (step) {
-    case Step::kAnnounce:
-      return Announce(navigation);
+    case Step::kAnnounce: return Announce(navigation);
     case Step::kRequest:
       // Chrome's extension cannot hold a request back, and so never asks.
       return m_context->profile.type == kBrowserTypeChrome ||
              !Raise<INavigateCancelableEvent>({.url = url}).cancelled;
-    case Step::kCommit:
-      Commit(navigation);
-      break;
-    case Step::kComplete:
-      Raise<IDocumentCompleteEvent>({.url = url, .page = m_page});
-      break;
-    case Step::kLoad:
-      Raise<IPageLoadedEvent>({.url = url, .page = m_page});
-      break;
+    case Step::kCommit: Commit(navigation); break;
+    case Step::kComplete: Raise<IDocumentCompleteEvent>({.url = url, .page = m_page}); break;
+    case Step::kLoad: Raise<IPageLoadedEvent>({.url = url, .page = m_page}); break;
     case Step::kSettle:
       if (m_siteInformation->Settle()) Raise<IRatingChangedEvent>();
       break;
-    case Step::kDone:
-      break;
+    case Step::kDone: break;
   }
   return true;
 }

@@ -25,7 +25,8 @@ struct Navigation {
 // the step before it has caused. To be used on the window's thread.
 class CTab final : public CStandIn<IStateSubscriber> {
  public:
-  CTab(std::shared_ptr<HostContext> context, WindowId windowId, ComPtr<CSiteInformation> siteInformation);
+  CTab(std::shared_ptr<HostContext> context, WindowId windowId,
+       ComPtr<CSiteInformation> siteInformation);
 
   // Each ends the load that is under way, and only queues its own.
   void Begin(Navigation navigation);

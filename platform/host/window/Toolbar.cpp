@@ -13,7 +13,8 @@ namespace {
 constexpr std::wstring_view kProductStyleSheet = L"res://product.css";
 
 // The slots' ids end in the control ids. Chrome keeps its buttons at the right.
-constexpr std::wstring_view kSkeleton = LR"(<html><head>
+constexpr std::wstring_view kSkeleton =
+    LR"(<html><head>
 <link rel="stylesheet" href="res://product.css">
 <style>.slot { display: flex; flex: none; align-items: center; }</style></head>
 <body class="toolbar">%1<div class="slot" id="slot-12" control="12"></div>
@@ -22,7 +23,8 @@ constexpr std::wstring_view kSkeleton = LR"(<html><head>
 
 std::wstring SkeletonFor(BrowserType type) {
   constexpr std::wstring_view kSpace = LR"(<div class="grow"></div>)";
-  return type == kBrowserTypeChrome ? FillTemplate(kSkeleton, {kSpace, L""}) : FillTemplate(kSkeleton, {L"", kSpace});
+  return type == kBrowserTypeChrome ? FillTemplate(kSkeleton, {kSpace, L""})
+                                    : FillTemplate(kSkeleton, {L"", kSpace});
 }
 
 ToolbarBrowserKind KindOf(BrowserType type) {
@@ -34,7 +36,8 @@ ToolbarBrowserKind KindOf(BrowserType type) {
 std::wstring SlotMarkupOf(const CDocument& document) {
   std::wstring markup;
   for (const NodePtr& link : document.FindAllByTag(L"link")) {
-    if (!EqualsNoCase(AttributeOf(*link, L"href"), kProductStyleSheet)) markup += OuterMarkup(*link);
+    if (!EqualsNoCase(AttributeOf(*link, L"href"), kProductStyleSheet))
+      markup += OuterMarkup(*link);
   }
   for (const NodePtr& style : document.FindAllByTag(L"style")) markup += OuterMarkup(*style);
   const NodePtr body = document.FindByTag(L"body");
@@ -95,13 +98,15 @@ class CKeyEvent final : public CStandIn<IHtmlKeyEvent> {
 }  // namespace
 
 CToolbar::CToolbar(std::shared_ptr<HostContext> context)
-    : m_context{std::move(context)}, m_document{std::make_shared<CDocument>(SkeletonFor(m_context->profile.type))} {}
+    : m_context{std::move(context)},
+      m_document{std::make_shared<CDocument>(SkeletonFor(m_context->profile.type))} {}
 
 bool CToolbar::HasControl(ToolbarControlId id) const { return static_cast<bool>(ControlWith(id)); }
 
 bool CToolbar::Raise(ToolbarEventCode code, std::wstring_view elementId, IOrvBase* data) {
   const NodePtr node = m_document->FindById(elementId);
-  const NodePtr slot = FindEnclosing(node, [](const Node& each) { return FindAttribute(each, L"control"); });
+  const NodePtr slot =
+      FindEnclosing(node, [](const Node& each) { return FindAttribute(each, L"control"); });
   if (!slot) throw std::invalid_argument{"the toolbar has no element " + ToUtf8(elementId)};
 
   const auto id = static_cast<ToolbarControlId>(std::stoul(*FindAttribute(*slot, L"control")));
@@ -156,7 +161,8 @@ HRESULT CToolbar::UnregisterControl(IUICtrl* control) noexcept {
   STANDIN_CALL("host.UnregisterControl");
   Controls::node_type leaving;
   const std::scoped_lock lock{m_lock};
-  const auto found = std::ranges::find_if(m_controls, [&](const auto& entry) { return entry.second.Get() == control; });
+  const auto found = std::ranges::find_if(
+      m_controls, [&](const auto& entry) { return entry.second.Get() == control; });
   if (found == m_controls.end()) return E_INVALIDARG;
   leaving = m_controls.extract(found);
   return Attempt([&] { m_context->states->Enqueue(this, static_cast<StateId>(leaving.key())); });
@@ -180,7 +186,8 @@ HRESULT CToolbar::GetFormFactor(ToolbarFormFactor* formFactor) noexcept {
 }
 
 HRESULT CToolbar::GetRect(RECT* rect) noexcept {
-  return Answer("host.GetToolbarRect", m_document->ScreenRect(*m_document->FindByTag(L"body")), rect);
+  return Answer("host.GetToolbarRect", m_document->ScreenRect(*m_document->FindByTag(L"body")),
+                rect);
 }
 
 HRESULT CToolbar::Update() noexcept { return probe::Call("host.UpdateToolbar"); }
@@ -209,7 +216,8 @@ std::wstring CToolbar::FetchMarkup(IUICtrl& control) {
   HMODULE own = nullptr;
   Bstr name;
   Bstr secondName;
-  if (FAILED(control.GetDocuments(KindOf(m_context->profile.type), &resources, &own, name.Put(), secondName.Put()))) {
+  if (FAILED(control.GetDocuments(KindOf(m_context->profile.type), &resources, &own, name.Put(),
+                                  secondName.Put()))) {
     return {};
   }
   m_document->AddModule(resources);

@@ -31,7 +31,9 @@ class CToolbar final : public CStandIn<IToolbarDocument, IBrowserHostWindow, ISt
   [[nodiscard]] bool HasControl(ToolbarControlId id) const;
 
   // Called whenever a control's document has come or gone.
-  void SetLayoutListener(std::function<void()> listener) { m_onLayoutChanged = std::move(listener); }
+  void SetLayoutListener(std::function<void()> listener) {
+    m_onLayoutChanged = std::move(listener);
+  }
 
   // Gives the event to the control that the element belongs to, and answers whether it was handled.
   // Throws when there is no such element.

@@ -1,6 +1,5 @@
-#include "runtime/host/StateSubscriberBase.h"
-
 #include "runtime/host/HostServices.h"
+#include "runtime/host/StateSubscriberBase.h"
 #include "tests/support/HostTest.h"
 
 namespace vo {

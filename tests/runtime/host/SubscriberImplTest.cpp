@@ -1,5 +1,4 @@
 #include "runtime/host/SubscriberImpl.h"
-
 #include "runtime/host/Subscription.h"
 #include "tests/support/HostTest.h"
 
@@ -25,12 +24,14 @@ class CListener final : public CObject<IModuleLock, IStateSubscriber> {
 };
 
 template <char name>
-constexpr EventCallback kHandler = CallMember<CListener, IStateSubscriber, &CListener::Handle<name>>;
+constexpr EventCallback kHandler =
+    CallMember<CListener, IStateSubscriber, &CListener::Handle<name>>;
 
 class SubscriberImplTest : public HostTest {
  protected:
   ComPtr<CListener> m_listener = MakeObject<CListener>();
-  ComPtr<CSubscriberImpl> m_subscriber = MakeObject<CSubscriberImpl>(m_listener->AsOwner(), Window().Id());
+  ComPtr<CSubscriberImpl> m_subscriber =
+      MakeObject<CSubscriberImpl>(m_listener->AsOwner(), Window().Id());
 };
 
 TEST_F(SubscriberImplTest, HearsItsOwnWindowsEventsByPriorityUntilUnregistered) {
@@ -49,7 +50,8 @@ TEST_F(SubscriberImplTest, HearsItsOwnWindowsEventsByPriorityUntilUnregistered) 
 
 TEST_F(SubscriberImplTest, RefusesWhatCannotWork) {
   EXPECT_EQ(m_subscriber->Register(UIHost()), E_FAIL);
-  EXPECT_EQ(MakeObject<CSubscriberImpl>(nullptr, 1)->Add(EVTID_PageLoaded, kHandler<'a'>, 0), E_FAIL);
+  EXPECT_EQ(MakeObject<CSubscriberImpl>(nullptr, 1)->Add(EVTID_PageLoaded, kHandler<'a'>, 0),
+            E_FAIL);
 
   m_subscriber->Add(EVTID_PageLoaded, kHandler<'a'>, 0);
   EXPECT_EQ(m_subscriber->Register(nullptr), E_INVALIDARG);
@@ -62,7 +64,8 @@ TEST_F(SubscriberImplTest, RefusesWhatCannotWork) {
 }
 
 TEST_F(SubscriberImplTest, SubscriptionsMatchByCookieAndEventAndThenByOwnerAndCallback) {
-  const auto make = [](const GUID& eventId, uint32_t cookie, IOrvBase* owner, EventCallback callback) {
+  const auto make = [](const GUID& eventId, uint32_t cookie, IOrvBase* owner,
+                       EventCallback callback) {
     ComPtr<ISubscription> subscription;
     EXPECT_EQ(CreateSubscription(eventId, owner, subscription, callback, cookie, 0), S_OK);
     return subscription;
