@@ -1,7 +1,6 @@
-#include "runtime/SharedObject.h"
-
 #include <thread>
 
+#include "runtime/SharedObject.h"
 #include "tests/support/AllocationFault.h"
 #include "tests/support/ProductTest.h"
 

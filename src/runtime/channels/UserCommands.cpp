@@ -3,6 +3,7 @@
 #include <bit>
 
 #include "runtime/channels/Channel.h"
+#include "runtime/features/Properties.h"
 #include "runtime/user/UserSid.h"
 
 namespace vo {
@@ -12,16 +13,15 @@ constexpr uint32_t kPsnBufferSize = 128;
 
 HRESULT ShowHelpTopic(const wchar_t* topic, HWND window) noexcept {
   const ComPtr<IQkDataCollection2> payload = CreateUserCommand(kUserCmdShowHelpTopic);
-  RETURN_HR_IF(E_OUTOFMEMORY,
-               !payload ||
-                   !payload->SetQword(kUserCmdIndexWindow, std::bit_cast<uint64_t>(window)) ||
-                   !payload->SetString(kUserCmdIndexHelpTopic, topic));
+  RETURN_HR_IF(E_OUTOFMEMORY, !payload || !payload->SetString(kUserCmdIndexHelpTopic, topic));
+  RETURN_IF_FAILED(
+      SetQwordProperty(payload.Get(), kUserCmdIndexWindow, std::bit_cast<uint64_t>(window)));
   ComPtr<IOrvBase> reply;
   RETURN_IF_FAILED(SendUserCommand(payload.Get(), reply));
 
-  const ComPtr<IQkDataCollection2> values = QueryDataCollection2(reply.Get());
   uint64_t viewer = 0;
-  RETURN_HR_IF(kErrorNotFound, !values || !values->GetQword(kUserCmdIndexWindow, &viewer));
+  RETURN_IF_FAILED(
+      GetQwordProperty(QueryDataCollection2(reply.Get()).Get(), kUserCmdIndexWindow, viewer));
   RETURN_LAST_ERROR_IF(viewer != 0 && !SetForegroundWindow(std::bit_cast<HWND>(viewer)));
   return S_OK;
 }

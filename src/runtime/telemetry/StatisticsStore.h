@@ -3,18 +3,14 @@
 #include <cstdint>
 
 #include "runtime/SharedObject.h"
-
-struct IQkSettingsKey2;
-struct IQkSettingsManager2;
+#include "sdk/settings/Manager.h"
 
 namespace vo {
 
 // The counters of how often the user was protected, which the product's user interface shows.
-// Without a settings store it still exists, and every operation answers E_FAIL.
+// With a settings manager that is too old it still exists, and every operation answers E_FAIL.
 class CStatisticsStore final : public CSharedObject<CStatisticsStore> {
  public:
-  CStatisticsStore() noexcept;
-  ~CStatisticsStore() override;
   FrameworkResult FinalConstruct() noexcept override;
 
   // A counter that does not exist is created, with the number that `value` holds on entry.
@@ -25,13 +21,14 @@ class CStatisticsStore final : public CSharedObject<CStatisticsStore> {
   HRESULT IncrementCounter(const wchar_t* name) noexcept;
 
  private:
-  HRESULT OpenOrCreateKey(ComPtr<IQkSettingsKey2>& key, bool& created) noexcept;
+  HRESULT OpenOrCreateKey(ComPtr<IQkSettingsKey2>& key) noexcept;
+  HRESULT Commit(IQkSettingsKey2& key) noexcept;
 
   qk::CCriticalSection m_incrementLock;
   ComPtr<IQkSettingsManager2> m_manager;
 };
 
-// Empty when the settings library cannot be loaded.
+// Empty when no settings manager can be made.
 inline constexpr auto& GetStatisticsStore = CSharedObject<CStatisticsStore>::Acquire;
 
 }  // namespace vo

@@ -7,8 +7,7 @@
 
 #include "runtime/loading/ComponentLoader.h"
 #include "sdk/base/Locks.h"
-
-struct IQkSettingsManager;
+#include "sdk/settings/Manager.h"
 
 namespace vo {
 
@@ -16,9 +15,6 @@ namespace vo {
 // settings store. Any thread may use it. Hits that are never flushed are lost.
 class CTelemetryHelper {
  public:
-  CTelemetryHelper() noexcept;
-  ~CTelemetryHelper();
-
   void RecordFeatureHit(const wchar_t* featureId) noexcept;
 
   // Writes the hits and forgets them. S_FALSE when there were none. After a failure it writes what
@@ -26,7 +22,7 @@ class CTelemetryHelper {
   HRESULT FlushFeatureHits() noexcept;
 
  private:
-  // For each feature, the times of its hits in milliseconds since 1970.
+  // For each feature, the times of its hits in milliseconds since 1970. There is at least one.
   using Hits = std::map<std::wstring, std::vector<uint64_t>>;
 
   Hits TakeHits() noexcept;

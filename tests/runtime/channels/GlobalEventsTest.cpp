@@ -1,5 +1,4 @@
 #include "runtime/channels/GlobalEvents.h"
-
 #include "runtime/user/Session.h"
 #include "support/Guid.h"
 #include "tests/runtime/channels/InSession.h"

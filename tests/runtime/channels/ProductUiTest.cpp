@@ -1,7 +1,6 @@
-#include "runtime/channels/ProductUi.h"
-
 #include <future>
 
+#include "runtime/channels/ProductUi.h"
 #include "sdk/channels/Pipe.h"
 #include "support/DataCollections.h"
 #include "support/Format.h"

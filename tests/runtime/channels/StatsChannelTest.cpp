@@ -1,6 +1,5 @@
-#include "runtime/channels/StatsChannel.h"
-
 #include "runtime/channels/Channel.h"
+#include "runtime/channels/StatsChannel.h"
 #include "tests/support/ProductTest.h"
 
 namespace vo {
@@ -29,8 +28,10 @@ TEST_F(StatsChannel, TheChannelIsTriedTwiceAndNoMore) {
 
 TEST_F(StatsChannel, NothingIsSentAfterAFailure) {
   const std::pair<const char*, HRESULT> cases[] = {
-      {"qkBase.CreateFromFile", E_FAIL},           {"qkBase.CreateDataCollection", E_OUTOFMEMORY},
-      {"qkBase.CreateStringValue", E_OUTOFMEMORY}, {"qkBase.SetValue", E_OUTOFMEMORY},
+      {"qkBase.CreateFromFile", E_FAIL},
+      {"qkBase.CreateDataCollection", E_OUTOFMEMORY},
+      {"qkBase.CreateStringValue", E_OUTOFMEMORY},
+      {"qkBase.SetValue", E_OUTOFMEMORY},
       {"qkPipe.SendCommand", E_ABORT},
   };
   for (const auto& [operation, expected] : cases) {

@@ -1,8 +1,7 @@
-#include "runtime/channels/UserCommands.h"
-
 #include <bit>
 
 #include "runtime/channels/ElapsedTimeTracer.h"
+#include "runtime/channels/UserCommands.h"
 #include "runtime/user/UserSid.h"
 #include "sdk/channels/Pipe.h"
 #include "tests/support/ProductTest.h"
@@ -99,7 +98,8 @@ TEST_F(UserCommands, TheHelpViewerComesToTheFrontOnlyWhenTheReplyNamesIt) {
                                     RecordForeground};
   HWND caller = std::bit_cast<HWND>(uint64_t{5'000'000'000});
   LaunchOnlineHelp(L"ratings", caller);
-  EXPECT_THAT(probe::Records("user-command"), ElementsAre(LR"({0:5, 1:5000000000q, 11:"ratings"})"));
+  EXPECT_THAT(probe::Records("user-command"),
+              ElementsAre(LR"({0:5, 1:5000000000q, 11:"ratings"})"));
 
   probe::SetKnob("qkPipe.HelpWindow", 77);
   LaunchOnlineHelp(L"ratings", caller);

@@ -1,5 +1,4 @@
 #include "runtime/clipboard/Clipboard.h"
-
 #include "runtime/clipboard/DataObject.h"
 #include "tests/support/AllocationFault.h"
 #include "tests/support/ProductTest.h"
@@ -37,7 +36,9 @@ TEST_F(ClipboardOnDesktop, TheTextOutlivesItsObjectInBothFormatsAndNoTextChanges
   EXPECT_EQ(CopyTextToClipboard(nullptr), E_INVALIDARG);
 
   EXPECT_EQ(ClipboardText<wchar_t>(CF_UNICODETEXT), L"Grüße \U0001F600");
-  EXPECT_EQ(ClipboardText<char>(CF_TEXT), "Gr\xC3\xBC\xC3\x9F" "e \xF0\x9F\x98\x80");
+  EXPECT_EQ(ClipboardText<char>(CF_TEXT),
+            "Gr\xC3\xBC\xC3\x9F"
+            "e \xF0\x9F\x98\x80");
   EXPECT_FALSE(IsInApartment());
 }
 
@@ -68,7 +69,9 @@ class DataObject : public ProductTest {
     return CStorageMedium{medium};
   }
 
-  HRESULT Set(FORMATETC format, STGMEDIUM medium) { return m_data->SetData(&format, &medium, TRUE); }
+  HRESULT Set(FORMATETC format, STGMEDIUM medium) {
+    return m_data->SetData(&format, &medium, TRUE);
+  }
   std::string NarrowText() { return TextIn<char>(Get(TextFormat(CF_TEXT)).Get().hGlobal); }
 
   ComPtr<IDataObject> m_data;

@@ -60,7 +60,7 @@ TEST_F(Pings, AMissingSenderIsReportedAndTriedAgainButALostPingIsNot) {
   EXPECT_EQ(m_sender.SendPing(kPingIEPortal, 3, {}), S_OK);
 
   EXPECT_THAT(probe::Records("ping"), ElementsAre(L"11029 3 (0,0)"));
-  EXPECT_THAT(probe::Records("error-report"), ElementsAre(testing::_, HasSubstr(L"80010300")));
+  EXPECT_THAT(probe::Records("error"), ElementsAre(testing::_, HasSubstr(L"80010300")));
 }
 
 TEST_F(Pings, OnlyBlockingRatingsHaveAPing) {

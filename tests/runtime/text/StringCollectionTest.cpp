@@ -1,5 +1,4 @@
 #include "runtime/text/StringCollection.h"
-
 #include "tests/support/AllocationFault.h"
 #include "tests/support/ProductTest.h"
 
