@@ -16,6 +16,7 @@ inline constexpr auto kFrameworkAccessDenied = static_cast<FrameworkResult>(0x80
 inline constexpr auto kFrameworkLoadFailed = static_cast<FrameworkResult>(0x80010300);
 inline constexpr auto kFrameworkExportsMissing = static_cast<FrameworkResult>(0x80010302);
 inline constexpr auto kFrameworkFileRefused = static_cast<FrameworkResult>(0x80010303);
+inline constexpr auto kFrameworkInitFailed = static_cast<FrameworkResult>(0x80010304);
 inline constexpr auto kFrameworkFail = static_cast<FrameworkResult>(0x8001FFFF);
 
 inline constexpr auto kSettingsValueMissing = static_cast<FrameworkResult>(0x80000100);

@@ -68,6 +68,8 @@ bool QkFindLocalizedFile(const wchar_t* directory, const wchar_t* fileName, wcha
 
 bool IsWindows64Bit() noexcept { return true; }
 
+bool IsOsAtLeastLevelA() noexcept { return IsWindowsXPOrGreater(); }
+
 bool IsOsAtLeastVista() noexcept {
   return probe::Knob("qkBase.IsOsAtLeastVista", IsWindowsVistaOrGreater()) != 0;
 }

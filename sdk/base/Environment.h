@@ -26,6 +26,8 @@ extern "C" bool QkFindLocalizedFile(const wchar_t* directory, const wchar_t* fil
                                     wchar_t* buffer, uint32_t* size, LANGID* language) noexcept;
 
 extern "C" bool IsWindows64Bit() noexcept;
+// A level of the base library's own, below Vista.
+extern "C" bool IsOsAtLeastLevelA() noexcept;
 extern "C" bool IsOsAtLeastVista() noexcept;
 extern "C" bool IsOsAtLeastWin81() noexcept;
 

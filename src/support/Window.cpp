@@ -29,17 +29,21 @@ class CRegisteredClasses {
 
 constinit CRegisteredClasses g_registeredClasses;
 
+// Among the window's extra bytes, which leaves its user data to the derived class.
+constexpr int kObjectSlot = 0;
+
 }  // namespace
 
 CWindowImpl::~CWindowImpl() {
   if (!m_window) return;
-  SetWindowLongPtrW(m_window, GWLP_USERDATA, 0);
+  SetWindowLongPtrW(m_window, kObjectSlot, 0);
   DestroyWindow(m_window);
 }
 
 HRESULT CWindowImpl::Create(const WindowClass& windowClass, const WindowOptions& options) noexcept {
   const WNDCLASSW description{.style = windowClass.style,
                               .lpfnWndProc = WindowProcedure,
+                              .cbWndExtra = sizeof(CWindowImpl*),
                               .hInstance = ThisModule(),
                               .hCursor = LoadCursorW(nullptr, IDC_ARROW),
                               .hbrBackground = windowClass.background,
@@ -68,12 +72,12 @@ LRESULT CALLBACK CWindowImpl::WindowProcedure(HWND window, UINT message, WPARAM 
     auto* created =
         static_cast<CWindowImpl*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
     created->m_window = window;
-    SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(created));
+    SetWindowLongPtrW(window, kObjectSlot, reinterpret_cast<LONG_PTR>(created));
   }
-  auto* self = reinterpret_cast<CWindowImpl*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+  auto* self = reinterpret_cast<CWindowImpl*>(GetWindowLongPtrW(window, kObjectSlot));
   if (!self) return DefWindowProcW(window, message, wParam, lParam);
   if (message == WM_NCDESTROY) {
-    SetWindowLongPtrW(window, GWLP_USERDATA, 0);
+    SetWindowLongPtrW(window, kObjectSlot, 0);
     self->m_window = nullptr;
   }
   return self->OnMessage(window, message, wParam, lParam);
