@@ -27,7 +27,7 @@ function(vo_compile_resources name)
   file(CONFIGURE OUTPUT ${work}/${name}.rc CONTENT "${script}" @ONLY)
 
   add_custom_command(OUTPUT ${name}.res.o
-    COMMAND ${CMAKE_RC_COMPILER} --codepage=65001 -I ${PROJECT_SOURCE_DIR} -O coff
+    COMMAND ${CMAKE_RC_COMPILER} --codepage=65001 -I ${PROJECT_SOURCE_DIR} -I ${work} -O coff
             ${work}/${name}.rc ${CMAKE_CURRENT_BINARY_DIR}/${name}.res.o
     DEPENDS ${work}/${name}.rc ${inputs} COMMENT "Compiling the resources of ${name}")
 endfunction()
@@ -42,4 +42,10 @@ function(vo_add_resource_module path)
             -Wl,--entry= ${name}.res.o -o ${name}.dll
     DEPENDS ${name}.res.o COMMENT "Linking ${path}")
   vo_install(${CMAKE_CURRENT_BINARY_DIR}/${name}.dll ${path})
+endfunction()
+
+# vo_install_ini(FILE PATH): as vo_install, with the CR LF line ends that the product's reader needs.
+function(vo_install_ini file path)
+  configure_file(${file} ${file} @ONLY NEWLINE_STYLE CRLF)
+  vo_install(${CMAKE_CURRENT_BINARY_DIR}/${file} ${path})
 endfunction()

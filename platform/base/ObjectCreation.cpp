@@ -7,6 +7,7 @@
 #include "platform/common/ComponentLibrary.h"
 #include "platform/common/Installation.h"
 #include "platform/common/StandIn.h"
+#include "sdk/FeatureKit.h"
 #include "sdk/SignatureCheck.h"
 #include "sdk/UrlParamService.h"
 #include "sdk/base/StatisticsSender.h"
@@ -24,9 +25,10 @@ struct InstalledClass {
 };
 
 constexpr InstalledClass kInstalledClasses[] = {
-    {CLSID_UrlParamService, L"qkUrl.dll"},       {CLSID_ProtectionLoader, L"qkHost.dll"},
-    {CLSID_StatisticsSender, L"qkPing.dll"},     {CLSID_QkSigChkVerifier, kSignatureCheckLibrary},
-    {CLSID_QkSettingsManager, kSettingsLibrary},
+    {CLSID_QkSettingsManager, kSettingsLibrary},      {CLSID_QkSettingsObject, kSettingsLibrary},
+    {CLSID_HVQFeatureManager, L"hvqKit.dll"},         {CLSID_UrlParamService, L"qkUrl.dll"},
+    {CLSID_ProtectionLoader, L"qkHost.dll"},          {CLSID_StatisticsSender, L"qkPing.dll"},
+    {CLSID_QkSigChkVerifier, kSignatureCheckLibrary}, {CLSID_QkSettingsManager, kSettingsLibrary},
 };
 
 std::wstring SharedComponentPath(const wchar_t* library) {

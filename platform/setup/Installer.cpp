@@ -6,6 +6,7 @@
 
 #include "platform/common/Installation.h"
 #include "platform/setup/Check.h"
+#include "platform/setup/Product.h"
 #include "sdk/base/Environment.h"
 #include "support/RegistryKey.h"
 
@@ -37,7 +38,9 @@ void RegisterFolders(const Layout& layout) {
       {L"BRANDINGDIR", JoinPath(layout.programFolder, L"Branding")},
       {L"SERVICEFILENAME", L"voService.exe"},
       {L"QKDATA", layout.dataFolder},
-      {L"QKSETDB", layout.SettingsFile()},
+      {L"INSTALLCACHEDIR", JoinPath(JoinPath(layout.dataFolder, L"Cache"), kInstalledVersion)},
+      {kSettingsFileValue, layout.SettingsFile()},
+      {kSettingsInstanceValue, kInstalledSettingsInstance},
       {L"APPDATA", layout.dataFolder},
   };
   CRegistryKey key;
@@ -55,14 +58,13 @@ Layout MachineLayout() {
   return {ProductFolderBelow(FOLDERID_ProgramFiles), ProductFolderBelow(FOLDERID_ProgramData)};
 }
 
-std::wstring BaseLibraryKeyPath() {
-  return JoinPath(JoinPath(kIsolationHive, kIsolationSilo), kBaseLibraryKey);
-}
+std::wstring BaseLibraryKeyPath() { return SiloKeyPath(kBaseLibraryKey); }
 
 void Install(const Layout& layout) {
   CopyFiles(layout);
   fs::create_directories(layout.dataFolder);
   RegisterFolders(layout);
+  InstallProduct(layout);
 }
 
 void LoadBaseLibrary(const Layout& layout) {
