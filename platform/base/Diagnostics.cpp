@@ -21,6 +21,8 @@ void QkReportError(const CErrorReport* report) noexcept {
       Format(L"0x{:08X} kind {}", static_cast<uint32_t>(report->result), report->kind);
   if (report->errorId) text += Format(L" id {}", report->errorId);
   if (report->detailName) text += Format(L" {} {}", report->detailName, report->detail);
+  if (report->moduleNumber) text += Format(L" module {}", report->moduleNumber);
+  if (report->requestedByUser) text += L" on request";
   standin::probe::Record("error", text);
 }
 

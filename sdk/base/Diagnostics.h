@@ -31,8 +31,10 @@ extern "C" void QkReportError(const CErrorReport* report) noexcept;
 // A set-up failure that the product shows to the user.
 struct CErrorReport {
   const GUID* moduleId = nullptr;
+  const wchar_t* moduleNumber = nullptr;  // For a module that is known by number instead.
   const wchar_t* errorId = nullptr;
   uint32_t kind = 0;
+  bool requestedByUser = false;
   HRESULT result = S_OK;
   const wchar_t* detailName = nullptr;
   const wchar_t* detail = nullptr;
