@@ -17,6 +17,9 @@ struct IElementInspector : IOrvBase {
 
   // What a reader sees: hidden parts left out, blocks and runs of white space parted by one space.
   virtual HRESULT GetShownText(IOrvHTMLString** text) noexcept = 0;
+  // In the view's coordinates. For a link that wraps, the middle of its rectangle may lie beside
+  // it. S_FALSE for an element that is not shown.
+  virtual HRESULT GetClickPoint(POINT* point) noexcept = 0;
 };
 
 }  // namespace vo::standin

@@ -63,12 +63,8 @@ bool PumpUntil(const std::function<bool()>& condition, std::chrono::milliseconds
   for (;;) {
     const bool isLastTry = std::chrono::steady_clock::now() >= deadline;
     PumpMessages();
-    if (condition()) {
-      return true;
-    }
-    if (isLastTry) {
-      return false;
-    }
+    if (condition()) return true;
+    if (isLastTry) return false;
     MsgWaitForMultipleObjects(0, nullptr, FALSE, kPollMilliseconds, QS_ALLINPUT);
   }
 }
@@ -94,16 +90,16 @@ void PressKey(WORD key, WORD modifier) {
 }
 
 void TypeText(std::wstring_view text) {
+  std::vector<INPUT> inputs;
   for (const wchar_t character : text) {
-    Inject({KeyInput(0, KEYEVENTF_UNICODE, character),
-            KeyInput(0, KEYEVENTF_UNICODE | KEYEVENTF_KEYUP, character)});
+    inputs.push_back(KeyInput(0, KEYEVENTF_UNICODE, character));
+    inputs.push_back(KeyInput(0, KEYEVENTF_UNICODE | KEYEVENTF_KEYUP, character));
   }
+  Inject(std::move(inputs));
 }
 
 bool SaveScreenPng(const RECT& area, const std::filesystem::path& file) {
-  if (IsRectEmpty(&area)) {
-    return false;
-  }
+  if (IsRectEmpty(&area)) return false;
   PumpFor(kPaintDelay);
 
   const int width = area.right - area.left;

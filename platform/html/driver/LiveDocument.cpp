@@ -20,9 +20,7 @@ void CollectViews(HWND parent, std::vector<HWND>& views) {
     }
     std::array<wchar_t, MAX_PATH> className{};
     GetClassNameW(window, className.data(), MAX_PATH);
-    if (std::wstring_view{className.data()} == kHtmlViewClass) {
-      views.push_back(window);
-    }
+    if (std::wstring_view{className.data()} == kHtmlViewClass) views.push_back(window);
     CollectViews(window, views);
   }
 }
@@ -78,9 +76,7 @@ std::wstring CLiveDocument::Text(const char* element) const {
 std::optional<std::wstring> CLiveDocument::Attribute(const char* element, const char* name) const {
   const auto found = Element(element);
   ComPtr<IOrvHTMLString> value;
-  if (!found || found->GetAttribute(name, value.Put()) != S_OK) {
-    return std::nullopt;
-  }
+  if (!found || found->GetAttribute(name, value.Put()) != S_OK) return std::nullopt;
   return value->GetText();
 }
 
@@ -99,33 +95,26 @@ std::optional<RECT> CLiveDocument::ScreenRect(const char* element) const {
 
 bool CLiveDocument::Click(const char* element) const {
   PumpMessages();
-  const auto rect = ScreenRect(element);
-  if (!rect) {
-    return false;
-  }
-  const POINT centre{(rect->left + rect->right) / 2, (rect->top + rect->bottom) / 2};
-  if (WindowFromPoint(centre) != m_view) {
-    return false;
-  }
-  ClickAt(centre);
+  const auto inspector = Query<IElementInspector>(Element(element));
+  POINT point{};
+  if (!inspector || inspector->GetClickPoint(&point) != S_OK) return false;
+  ClientToScreen(m_view, &point);
+  if (WindowFromPoint(point) != m_view) return false;
+  ClickAt(point);
   return true;
 }
 
 bool CLiveDocument::Type(const char* element, std::wstring_view text) const {
-  if (!Click(element)) {
-    return false;
-  }
+  if (!Click(element)) return false;
   PressKey('A', VK_CONTROL);
-  if (text.empty()) {
-    PressKey(VK_BACK);
-  }
+  if (text.empty()) PressKey(VK_BACK);
   TypeText(text);
   return true;
 }
 
 CWhenShown::CWhenShown(std::wstring address, std::function<void(const CLiveDocument&)> action)
-    : m_address(std::move(address)),
-      m_action(std::move(action)),
+    : m_address{std::move(address)},
+      m_action{std::move(action)},
       m_timerWindow(CreateWindowExW(0, L"Static", nullptr, 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
                                     nullptr, nullptr)) {
   SetTimer(m_timerWindow, reinterpret_cast<UINT_PTR>(this), kPollMilliseconds, OnTimer);
@@ -136,15 +125,11 @@ CWhenShown::~CWhenShown() { DestroyWindow(m_timerWindow); }
 void CALLBACK CWhenShown::OnTimer(HWND window, UINT /*message*/, UINT_PTR self, DWORD /*time*/) {
   auto& waiter = *reinterpret_cast<CWhenShown*>(self);
   const auto document = CLiveDocument::Find(waiter.m_address);
-  if (!document) {
-    return;
-  }
+  if (!document) return;
   KillTimer(window, self);
   waiter.m_hasRun = true;
   waiter.m_action(*document);
-  if (document->IsOpen()) {
-    PostMessageW(document->TopWindow(), WM_CLOSE, 0, 0);
-  }
+  if (document->IsOpen()) PostMessageW(document->TopWindow(), WM_CLOSE, 0, 0);
 }
 
 }  // namespace vo::standin

@@ -18,7 +18,7 @@ namespace vo::standin {
 // or by selector.
 class CLiveDocument {
  public:
-  explicit CLiveDocument(HWND view) : m_view(view) {}
+  explicit CLiveDocument(HWND view) : m_view{view} {}
 
   // The topmost document whose address contains the text, without regard to case.
   [[nodiscard]] static std::optional<CLiveDocument> Find(std::wstring_view address);

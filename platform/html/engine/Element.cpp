@@ -28,8 +28,10 @@ HRESULT CElement::GetAttribute(const char* name, IOrvHTMLString** value) noexcep
 
 HRESULT CElement::GetRect(RECT* rect, orvhtml::ElementBox box) noexcept {
   STANDIN_CALL("ORVHTML.GetRect");
-  return WithPage(rect && box == orvhtml::ElementBox::kBorderInView,
-                  [&](CPage& page) { *rect = page.BoxOf(m_node); });
+  return WithPage(rect && box == orvhtml::ElementBox::kBorderInView, [&](CPage& page) {
+    *rect = {};
+    for (const RECT& part : page.BoxesOf(m_node)) UnionRect(rect, rect, &part);
+  });
 }
 
 HRESULT CElement::GetState(UINT* state) noexcept {
@@ -105,6 +107,17 @@ HRESULT CElement::GetShownText(IOrvHTMLString** text) noexcept {
   return WithPage(text != nullptr, [&](CPage& page) {
     MakeObject<CText>(FromUtf8(page.TextOf(m_node))).CopyTo(text);
   });
+}
+
+HRESULT CElement::GetClickPoint(POINT* point) noexcept {
+  std::vector<RECT> boxes;
+  const HRESULT result =
+      WithPage(point != nullptr, [&](CPage& page) { boxes = page.BoxesOf(m_node); });
+  if (FAILED(result)) return result;
+  if (boxes.empty()) return S_FALSE;
+  const RECT& first = boxes.front();
+  *point = {(first.left + first.right) / 2, (first.top + first.bottom) / 2};
+  return S_OK;
 }
 
 }  // namespace vo::standin::html

@@ -23,6 +23,7 @@ class CElement final : public CStandIn<orvhtml::IElement, IElementInspector> {
   HRESULT FindFirstElement(const char* idOrSelector, IElement** element) noexcept override;
 
   HRESULT GetShownText(IOrvHTMLString** text) noexcept override;
+  HRESULT GetClickPoint(POINT* point) noexcept override;
 
  private:
   // Runs the action when the arguments are sound and the document is still there.

@@ -151,7 +151,8 @@ void CInput::FocusNext(bool backwards) {
   if (backwards) std::ranges::reverse(controls);
 
   auto next = std::ranges::find(controls, m_focus);
-  if (next == controls.end() || ++next == controls.end()) next = controls.begin();
+  if (next != controls.end()) ++next;
+  if (next == controls.end()) next = controls.begin();
   Focus(*next, true);
   if (CField* field = AsField(*next)) field->SelectAll();
 }

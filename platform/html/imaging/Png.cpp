@@ -37,9 +37,7 @@ std::optional<CSurface> DecodePng(std::string_view bytes) {
       reinterpret_cast<const BYTE*>(bytes.data()), static_cast<UINT>(bytes.size())));
   const CGdiplusSession session;
   Gdiplus::Bitmap bitmap{stream.Get()};
-  if (bitmap.GetLastStatus() != Gdiplus::Ok) {
-    return std::nullopt;
-  }
+  if (bitmap.GetLastStatus() != Gdiplus::Ok) return std::nullopt;
 
   CSurface image{static_cast<int>(bitmap.GetWidth()), static_cast<int>(bitmap.GetHeight())};
   const Gdiplus::Rect whole{0, 0, image.Width(), image.Height()};

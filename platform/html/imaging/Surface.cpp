@@ -5,7 +5,7 @@
 namespace vo::standin {
 
 CSurface::CSurface(int width, int height)
-    : m_width(width), m_height(height), m_dc(CreateCompatibleDC(nullptr)) {
+    : m_width{width}, m_height{height}, m_dc{CreateCompatibleDC(nullptr)} {
   BITMAPINFO format{};
   format.bmiHeader.biSize = sizeof(format.bmiHeader);
   format.bmiHeader.biWidth = width;
@@ -18,7 +18,7 @@ CSurface::CSurface(int width, int height)
   if (!m_dc || !m_bitmap) {
     throw std::bad_alloc{};
   }
-  m_pixels = {static_cast<Pixel*>(bits), static_cast<size_t>(width * height)};
+  m_pixels = {static_cast<Pixel*>(bits), static_cast<size_t>(width) * height};
   SelectObject(Dc(), m_bitmap.Get());
 }
 

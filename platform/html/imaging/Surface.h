@@ -22,7 +22,7 @@ using UniqueMemoryDc = Unique<HDC, DeleteDC>;
 // The device context of a window's client area, or of the screen for null.
 class CWindowDc {
  public:
-  explicit CWindowDc(HWND window) : m_window(window), m_dc(GetDC(window)) {}
+  explicit CWindowDc(HWND window) : m_window{window}, m_dc{GetDC(window)} {}
   CWindowDc(const CWindowDc&) = delete;
   CWindowDc& operator=(const CWindowDc&) = delete;
   ~CWindowDc() { ReleaseDC(m_window, m_dc); }
@@ -44,7 +44,7 @@ class CSurface {
   [[nodiscard]] HDC Dc() const { return m_dc.Get(); }
   [[nodiscard]] std::span<Pixel> Pixels() const { return m_pixels; }
   [[nodiscard]] Pixel& At(int x, int y) const {
-    return m_pixels[static_cast<size_t>(y * m_width + x)];
+    return m_pixels[static_cast<size_t>(y) * m_width + x];
   }
 
  private:

@@ -31,12 +31,14 @@ class EngineInputOnDesktop : public EngineTest {
 TEST_F(EngineInputOnDesktop, ClicksSinkAndThenBubble) {
   Show(R"(<button id=ok><b id=inner>OK</b></button> <a id=link href="res://x">link</a>
       <span links=button><a id=item>item</a></span> <i role=button>nameless</i>
-      <button id=off disabled>off</button> <p id=text>text</p>)");
+      <button id=off disabled>off</button> <p id=text>text</p>
+      <p>some words before <a id=wrapped>it<br>is</a></p>)");
 
   EXPECT_THAT(Click("inner"), ElementsAre(L"8000 ok", L"0 ok"));
   EXPECT_THAT(Click("link"), ElementsAre(L"8080 link", L"80 link"));
   EXPECT_THAT(Click("item"), ElementsAre(L"8000 item", L"0 item"));
   EXPECT_THAT(Click("i"), ElementsAre(L"8000 (null)", L"0 (null)"));
+  EXPECT_THAT(Click("wrapped"), ElementsAre(L"8080 wrapped", L"80 wrapped"));
   EXPECT_THAT(Click("off"), IsEmpty());
   EXPECT_THAT(Click("text"), IsEmpty());
 

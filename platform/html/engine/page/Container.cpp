@@ -63,9 +63,7 @@ void CContainer::split_text(const char* text, const std::function<void(const cha
       onSpace(std::string(1, byte).c_str());
       continue;
     }
-    if (word.size() >= kLongestWord && !ContinuesCharacter(byte)) {
-      endWord();
-    }
+    if (word.size() >= kLongestWord && !ContinuesCharacter(byte)) endWord();
     word += byte;
   }
   endWord();
@@ -122,9 +120,7 @@ void CContainer::draw_background(litehtml::uint_ptr canvas,
                                  const std::vector<litehtml::background_paint>& layers) {
   const litehtml::background_paint& layer = layers.back();
   const RoundedBox box = ToRoundedBox(layer.clip_box, layer.border_radius);
-  if (layer.color.alpha != 0) {
-    ToCanvas(canvas).Fill(box, ToColour(layer.color));
-  }
+  if (layer.color.alpha != 0) ToCanvas(canvas).Fill(box, ToColour(layer.color));
   if (const CSurface* image = FindImage(layer.image)) {
     const litehtml::position target{layer.position_x, layer.position_y, layer.image_size.width,
                                     layer.image_size.height};

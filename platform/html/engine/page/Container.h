@@ -18,7 +18,7 @@ using Fetch = std::function<std::string(const std::string& url)>;
 // What litehtml asks of its surroundings: fonts, style sheets, images and drawing.
 class CContainer final : public litehtml::document_container {
  public:
-  explicit CContainer(Fetch fetch) : m_fetch(std::move(fetch)) {}
+  explicit CContainer(Fetch fetch) : m_fetch{std::move(fetch)} {}
   virtual ~CContainer() = default;
 
   void SetViewport(SIZE size) { m_viewport = size; }

@@ -42,9 +42,7 @@ bool CField::PressKey(UINT key) {
 }
 
 size_t CField::BeforeCaret() const {
-  if (m_caret == 0) {
-    return 0;
-  }
+  if (m_caret == 0) return 0;
   return m_caret - (m_caret > 1 && IsLowSurrogate(m_text[m_caret - 1]) ? 2 : 1);
 }
 

@@ -22,26 +22,19 @@ void ForgetStyles(const Node& node, const std::function<void(const Node&)>& mark
     tag->m_pseudo_classes.clear();
     markState(node);
   }
-  for (const Node& child : node->m_children) {
-    ForgetStyles(child, markState);
-  }
+  for (const Node& child : node->m_children) ForgetStyles(child, markState);
 }
 
-void UniteBoxes(litehtml::render_item& item, const Node& node, RECT& united) {
-  if (!item.is_visible()) {
-    return;
-  }
+void CollectBoxes(litehtml::render_item& item, const Node& node, std::vector<RECT>& found) {
+  if (!item.is_visible()) return;
   if (item.src_el() == node) {
     litehtml::position::vector boxes;
     item.get_rendering_boxes(boxes);
     for (const litehtml::position& box : boxes) {
-      const RECT rect = ToRect(box);
-      UnionRect(&united, &united, &rect);
+      if (box.width > 0 && box.height > 0) found.push_back(ToRect(box));
     }
   }
-  for (const auto& child : item.children()) {
-    UniteBoxes(*child, node, united);
-  }
+  for (const auto& child : item.children()) CollectBoxes(*child, node, found);
 }
 
 }  // namespace
@@ -54,9 +47,7 @@ void Restyle(litehtml::document& document, const std::function<void(const Node&)
   root->apply_stylesheet(document.m_master_css);
   // Only the body: the head's links would fetch their style sheets again.
   for (const Node& child : root->children()) {
-    if (child->is_body()) {
-      child->parse_attributes();
-    }
+    if (child->is_body()) child->parse_attributes();
   }
   document.m_css.clear();
   root->apply_stylesheet(document.m_styles);
@@ -78,9 +69,7 @@ void RemoveAttribute(const Node& node, const std::string& name) {
 
 void ReplaceChildren(const Node& node, const litehtml::elements_list& children) {
   node->clearRecursive();
-  for (const Node& child : children) {
-    node->appendChild(child);
-  }
+  for (const Node& child : children) node->appendChild(child);
 }
 
 litehtml::elements_list ParseFragment(litehtml::document& document, const Node& context,
@@ -109,10 +98,10 @@ litehtml::elements_list MakeTextNodes(litehtml::document& document, const std::s
   return nodes;
 }
 
-RECT BorderBoxOf(litehtml::document& document, const Node& node) {
-  RECT united{};
-  UniteBoxes(*document.m_root_render, node, united);
-  return united;
+std::vector<RECT> BorderBoxesOf(litehtml::document& document, const Node& node) {
+  std::vector<RECT> found;
+  CollectBoxes(*document.m_root_render, node, found);
+  return found;
 }
 
 Node NodeAt(litehtml::document& document, POINT point) {

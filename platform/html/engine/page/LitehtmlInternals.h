@@ -22,8 +22,8 @@ void ReplaceChildren(const Node& node, const litehtml::elements_list& children);
 [[nodiscard]] litehtml::elements_list MakeTextNodes(litehtml::document& document,
                                                     const std::string& text);
 
-// These two need the document to be laid out. A node that is not shown has an empty box.
-[[nodiscard]] RECT BorderBoxOf(litehtml::document& document, const Node& node);
+// These two need the document to be laid out. A node has a box for each line that it is shown on.
+[[nodiscard]] std::vector<RECT> BorderBoxesOf(litehtml::document& document, const Node& node);
 [[nodiscard]] Node NodeAt(litehtml::document& document, POINT point);
 
 }  // namespace vo::standin::html

@@ -8,30 +8,20 @@ bool IsHiddenItself(const Node& node) {
 }
 
 void AppendSpace(std::string& text) {
-  if (!text.empty() && text.back() != ' ') {
-    text += ' ';
-  }
+  if (!text.empty() && text.back() != ' ') text += ' ';
 }
 
 void AppendShownText(const Node& node, std::string& text) {
-  if (IsHiddenItself(node) || node->is_comment()) {
-    return;
-  }
+  if (IsHiddenItself(node) || node->is_comment()) return;
   if (node->is_space()) {
     AppendSpace(text);
   } else if (node->is_text()) {
     node->get_text(text);
   } else {
     const bool standsApart = node->css().get_display() != litehtml::display_inline;
-    if (standsApart) {
-      AppendSpace(text);
-    }
-    for (const Node& child : node->children()) {
-      AppendShownText(child, text);
-    }
-    if (standsApart) {
-      AppendSpace(text);
-    }
+    if (standsApart) AppendSpace(text);
+    for (const Node& child : node->children()) AppendShownText(child, text);
+    if (standsApart) AppendSpace(text);
   }
 }
 
@@ -54,9 +44,7 @@ Node Closest(Node node, const NodeTest& test) {
 
 Node FirstBelow(const Node& node, const NodeTest& test) {
   for (const Node& child : node->children()) {
-    if (Node found = test(child) ? child : FirstBelow(child, test)) {
-      return found;
-    }
+    if (Node found = test(child) ? child : FirstBelow(child, test)) return found;
   }
   return nullptr;
 }
@@ -64,9 +52,7 @@ Node FirstBelow(const Node& node, const NodeTest& test) {
 std::vector<Node> AllBelow(const Node& node, const NodeTest& test) {
   std::vector<Node> found;
   static_cast<void>(FirstBelow(node, [&](const Node& candidate) {
-    if (test(candidate)) {
-      found.push_back(candidate);
-    }
+    if (test(candidate)) found.push_back(candidate);
     return false;
   }));
   return found;
@@ -76,12 +62,8 @@ bool IsDisplayed(const Node& node) { return !Closest(node, IsHiddenItself); }
 
 std::string ShownText(const Node& node) {
   std::string text;
-  if (IsDisplayed(node)) {
-    AppendShownText(node, text);
-  }
-  if (text.ends_with(' ')) {
-    text.pop_back();
-  }
+  if (IsDisplayed(node)) AppendShownText(node, text);
+  if (text.ends_with(' ')) text.pop_back();
   return text;
 }
 

@@ -16,9 +16,9 @@ constexpr char kControlStyles[] = R"(
   widget { display: block; }
 )";
 
-std::string_view WithoutByteOrderMark(std::string_view text) {
+const char* WithoutByteOrderMark(const std::string& text) {
   constexpr std::string_view kMark = "\xEF\xBB\xBF";
-  return text.substr(text.starts_with(kMark) ? kMark.size() : 0);
+  return text.c_str() + (text.starts_with(kMark) ? kMark.size() : 0);
 }
 
 // Clients place a pop-up's arrow with "foreground-position: X SIDE", which litehtml does not know.
@@ -35,11 +35,11 @@ void ExposeForegroundPosition(const Node& node, litehtml::style& declarations) {
 }  // namespace
 
 CPage::CPage(const std::string& markup, Fetch fetch, std::function<void()> onChanged)
-    : m_container(std::move(fetch)),
+    : m_container{std::move(fetch)},
       m_document(litehtml::document::createFromString(
-          WithoutByteOrderMark(markup).data(), &m_container,
+          WithoutByteOrderMark(markup), &m_container,
           (std::string{litehtml::master_css} + kControlStyles).c_str())),
-      m_onChanged(std::move(onChanged)) {}
+      m_onChanged{std::move(onChanged)} {}
 
 Node CPage::Body() const {
   Node body = FirstBelow(Root(), [](const Node& node) { return node->is_body(); });
@@ -48,13 +48,9 @@ Node CPage::Body() const {
 
 Node CPage::Find(const Node& below, const std::string& idOrSelector) const {
   const auto hasId = [&](const Node& node) { return HasAttribute(node, "id", idOrSelector); };
-  if (Node found = FirstBelow(below, hasId)) {
-    return found;
-  }
+  if (Node found = FirstBelow(below, hasId)) return found;
   litehtml::css_selector selector;
-  if (!selector.parse(idOrSelector)) {
-    return nullptr;
-  }
+  if (!selector.parse(idOrSelector)) return nullptr;
   return FirstBelow(below, [&](const Node& node) { return node->select(selector) != 0; });
 }
 
@@ -87,9 +83,7 @@ void CPage::SetChecked(const Node& node, bool checked) {
   if (KindOf(node) == ControlKind::kRadioButton) {
     const std::string group = node->get_attr("name", "");
     const auto isRival = [&](const Node& other) { return HasAttribute(other, "name", group); };
-    for (const Node& rival : AllBelow(Root(), isRival)) {
-      RemoveAttribute(rival, "checked");
-    }
+    for (const Node& rival : AllBelow(Root(), isRival)) RemoveAttribute(rival, "checked");
   }
   SetAttribute(node, "checked", "");
 }
@@ -120,9 +114,9 @@ SIZE CPage::PreferredSize() {
   return {width, m_document->height()};
 }
 
-RECT CPage::BoxOf(const Node& node) {
+std::vector<RECT> CPage::BoxesOf(const Node& node) {
   EnsureLayout();
-  return BorderBoxOf(*m_document, node);
+  return BorderBoxesOf(*m_document, node);
 }
 
 Node CPage::NodeAt(POINT point) {
@@ -154,9 +148,7 @@ void CPage::MarkState(const Node& node) const {
     return inner && (inner == node || inner->is_ancestor(node));
   };
   const auto mark = [&](const char* pseudoClass, bool holds) {
-    if (holds) {
-      node->set_pseudo_class(litehtml::_id(pseudoClass), true);
-    }
+    if (holds) node->set_pseudo_class(litehtml::_id(pseudoClass), true);
   };
   mark("hover", contains(m_attention.hovered));
   mark("active", contains(m_attention.pressed));

@@ -42,7 +42,7 @@ class CPage {
 
   void SetViewport(SIZE size);
   [[nodiscard]] SIZE PreferredSize();
-  [[nodiscard]] RECT BoxOf(const Node& node);
+  [[nodiscard]] std::vector<RECT> BoxesOf(const Node& node);
   [[nodiscard]] Node NodeAt(POINT point);
   [[nodiscard]] std::string TextOf(const Node& node);
   // The controls that are shown, in the order of the Tab key.

@@ -31,6 +31,10 @@ struct Paint {
   }
 };
 
+bool Contains(const RECT& rect, int x, int y) {
+  return x >= rect.left && x < rect.right && y >= rect.top && y < rect.bottom;
+}
+
 Pixel ToPixel(COLORREF rgb) { return {GetBValue(rgb), GetGValue(rgb), GetRValue(rgb), kOpaque}; }
 
 void Blend(Pixel& below, const Pixel& above, float weight) {
@@ -87,9 +91,7 @@ float InkAt(const CSurface& mask, int x, int y) {
 
 // A colour key knows no half transparency: an edge pixel is either dropped or made solid.
 Pixel ResolveAlpha(const Pixel& pixel, COLORREF colourKey) {
-  if (pixel.alpha < kOpaque / 2) {
-    return ToPixel(colourKey);
-  }
+  if (pixel.alpha < kOpaque / 2) return ToPixel(colourKey);
   Paint solid;
   solid.Add(pixel, float{kOpaque} / pixel.alpha);
   return solid.ToPixel();
@@ -98,10 +100,8 @@ Pixel ResolveAlpha(const Pixel& pixel, COLORREF colourKey) {
 }  // namespace
 
 CCanvas::CCanvas(SIZE size, std::optional<COLORREF> colourKey)
-    : m_surface(size.cx, size.cy), m_colourKey(colourKey), m_clips{{0, 0, size.cx, size.cy}} {
-  if (!colourKey) {
-    std::ranges::fill(m_surface.Pixels(), ToPixel(RGB(255, 255, 255)));
-  }
+    : m_surface{size.cx, size.cy}, m_colourKey{colourKey}, m_clips{{0, 0, size.cx, size.cy}} {
+  if (!colourKey) std::ranges::fill(m_surface.Pixels(), ToPixel(RGB(255, 255, 255)));
 }
 
 void CCanvas::PushClip(const RECT& rect) {
@@ -117,26 +117,28 @@ void CCanvas::ForEachPixel(const RECT& rect, Visit visit) {
   RECT area{};
   IntersectRect(&area, &rect, &m_clips.back());
   for (int y = area.top; y < area.bottom; ++y) {
-    for (int x = area.left; x < area.right; ++x) {
-      visit(m_surface.At(x, y), x, y);
-    }
+    for (int x = area.left; x < area.right; ++x) visit(m_surface.At(x, y), x, y);
   }
 }
 
 void CCanvas::Fill(const RoundedBox& box, Colour colour) {
   const Pixel paint = ToPixel(colour.rgb);
+  const RECT solid = colour.opacity >= 1 ? StraightPart(box) : RECT{};
   ForEachPixel(box.rect, [&](Pixel& pixel, int x, int y) {
-    Blend(pixel, paint, colour.opacity * Coverage(box, x, y));
+    if (Contains(solid, x, y)) {
+      pixel = paint;
+    } else {
+      Blend(pixel, paint, colour.opacity * Coverage(box, x, y));
+    }
   });
 }
 
 void CCanvas::DrawBorder(const RoundedBox& box, const RECT& widths, const BorderColours& colours) {
   const RoundedBox inner = Inset(box, widths);
+  const RECT hollow = StraightPart(inner);
   ForEachPixel(box.rect, [&](Pixel& pixel, int x, int y) {
-    const float inside = Coverage(inner, x, y);
-    if (inside >= 1) {
-      return;
-    }
+    const float inside = Contains(hollow, x, y) ? 1 : Coverage(inner, x, y);
+    if (inside >= 1) return;
     const bool isLeft = 2 * x < inner.rect.left + inner.rect.right;
     const Colour& colour = y < inner.rect.top       ? colours.top
                            : y >= inner.rect.bottom ? colours.bottom
@@ -176,9 +178,7 @@ void CCanvas::DrawString(std::wstring_view text, const CFont& font, Colour colou
 void CCanvas::CopyTo(HDC target) {
   if (m_colourKey) {
     for (Pixel& pixel : m_surface.Pixels()) {
-      if (pixel.alpha != kOpaque) {
-        pixel = ResolveAlpha(pixel, *m_colourKey);
-      }
+      if (pixel.alpha != kOpaque) pixel = ResolveAlpha(pixel, *m_colourKey);
     }
   }
   BitBlt(target, 0, 0, m_surface.Width(), m_surface.Height(), m_surface.Dc(), 0, 0, SRCCOPY);

@@ -19,7 +19,7 @@ bool IsInstalled(HDC dc, const LOGFONTW& font) {
 }  // namespace
 
 CFont::CFont(std::string_view families, const FontStyle& style)
-    : m_measuringDc(CreateCompatibleDC(nullptr)), m_underline(style.underline) {
+    : m_measuringDc{CreateCompatibleDC(nullptr)}, m_underline{style.underline} {
   LOGFONTW font{};
   font.lfHeight = -style.pixelSize * kMagnification;
   font.lfWeight = style.weight;
@@ -32,9 +32,7 @@ CFont::CFont(std::string_view families, const FontStyle& style)
   for (std::string& name : names) {
     litehtml::trim(name, " \"'");
     lstrcpynW(font.lfFaceName, FromUtf8(name).c_str(), LF_FACESIZE);
-    if (IsInstalled(m_measuringDc.Get(), font)) {
-      break;
-    }
+    if (IsInstalled(m_measuringDc.Get(), font)) break;
   }
 
   m_font.Reset(CreateFontIndirectW(&font));

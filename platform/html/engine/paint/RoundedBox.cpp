@@ -13,22 +13,24 @@ float Coverage(const RoundedBox& box, int x, int y) {
   const int fromBottom = rect.bottom - 1 - y;
   const int fromSide = std::min(fromLeft, fromRight);
   const int fromEnd = std::min(fromTop, fromBottom);
-  if (fromSide < 0 || fromEnd < 0) {
-    return 0;
-  }
+  if (fromSide < 0 || fromEnd < 0) return 0;
 
   const int leftRadius = fromTop < fromBottom ? radii.topLeft : radii.bottomLeft;
   const int rightRadius = fromTop < fromBottom ? radii.topRight : radii.bottomRight;
   const int largestRadius = std::min(rect.right - rect.left, rect.bottom - rect.top) / 2;
   const int radius = std::min(fromLeft < fromRight ? leftRadius : rightRadius, largestRadius);
-  if (fromSide >= radius || fromEnd >= radius) {
-    return 1;
-  }
+  if (fromSide >= radius || fromEnd >= radius) return 1;
 
   constexpr float kHalfPixel = 0.5F;
   const float fromCentre = std::hypot(static_cast<float>(radius - fromSide) - kHalfPixel,
                                       static_cast<float>(radius - fromEnd) - kHalfPixel);
   return std::clamp(static_cast<float>(radius) - fromCentre + kHalfPixel, 0.0F, 1.0F);
+}
+
+RECT StraightPart(const RoundedBox& box) {
+  const auto& [rect, radii] = box;
+  return {rect.left, rect.top + std::max(radii.topLeft, radii.topRight), rect.right,
+          rect.bottom - std::max(radii.bottomLeft, radii.bottomRight)};
 }
 
 RoundedBox Inset(const RoundedBox& box, const RECT& widths) {

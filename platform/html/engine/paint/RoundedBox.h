@@ -19,6 +19,9 @@ struct RoundedBox {
 // How much of the pixel lies inside the box, from 0 to 1.
 [[nodiscard]] float Coverage(const RoundedBox& box, int x, int y);
 
+// The rows between the corners, in which every pixel of the box is covered whole.
+[[nodiscard]] RECT StraightPart(const RoundedBox& box);
+
 // What a border with these widths on its four sides leaves of the box.
 [[nodiscard]] RoundedBox Inset(const RoundedBox& box, const RECT& widths);
 
