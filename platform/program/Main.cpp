@@ -1,20 +1,22 @@
+// voHost.exe: a stand-in browser with the library in it.
+
 #include <cstdio>
 #include <exception>
 
-#include "platform/common/ComponentLibrary.h"
 #include "platform/common/CrashReport.h"
-#include "platform/setup/Installer.h"
+#include "platform/program/Browse.h"
+#include "platform/program/CommandLine.h"
+#include "platform/program/tour/Itinerary.h"
 
-int wmain() try {
+int wmain(int count, wchar_t** arguments) try {
   using namespace vo::standin;
   ReportCrashes();
-  const Layout layout = MachineLayout();
-  Install(layout);
-  const CComponentLibrary library{layout.LibraryPath()};
-  if (!library) throw std::runtime_error{"voUICtlr.dll does not load"};
-  printf("live objects: %u\n", library.GetObjectCount());
-  return 0;
+  setvbuf(stdout, nullptr, _IONBF, 0);
+
+  const CommandLine command = ParseCommandLine({arguments + 1, arguments + count});
+  if (command.tourFolder.empty()) return Browse(command.browser.value_or(kBrowserTypeIE));
+  return TakeTour(command);
 } catch (const std::exception& error) {
   fprintf(stderr, "error: %s\n", error.what());
-  return 1;
+  return EXIT_FAILURE;
 }

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "platform/setup/Installer.h"
+#include "platform/setup/PrivateMachine.h"
 #include "support/RegistryKey.h"
 
 namespace vo {
@@ -15,21 +16,13 @@ enum class ProgramFiles {
 
 // A machine of a test's own, with the product freshly installed: HKEY_LOCAL_MACHINE,
 // HKEY_CURRENT_USER and the data folder are private to the process, and gone afterwards.
-class CSandbox {
+class CSandbox : public standin::CPrivateMachine {
  public:
   explicit CSandbox(ProgramFiles files);
-  ~CSandbox();
-  CSandbox(const CSandbox&) = delete;
-  CSandbox& operator=(const CSandbox&) = delete;
 
   [[nodiscard]] const standin::Layout& Layout() const noexcept { return m_layout; }
 
-  // A path below the private folder.
-  [[nodiscard]] std::wstring Path(std::wstring_view relative) const;
-
  private:
-  std::wstring m_folder;
-  std::wstring m_registryPath;
   standin::Layout m_layout;
 };
 

@@ -1,0 +1,11 @@
+// The chapters of the tour, one file each. Itinerary.cpp says in which browsers they are taken.
+#pragma once
+
+#include "platform/program/tour/Tour.h"
+
+namespace vo::standin {
+
+void TourRatings(CTour& tour);
+void TourBlocking(CTour& tour);
+
+}  // namespace vo::standin
