@@ -26,6 +26,7 @@ CDocument::CDocument(IOrvHTMLDocumentHandler* handler, HWND view)
     : m_handler{handler}, m_view{view} {}
 
 HRESULT CDocument::Load() {
+  if (!m_view) return E_UNEXPECTED;
   const CCall call{this};
   m_handler->SetEngine(MakeObject<CEngine>()->Identity());
   if (const HRESULT result = m_handler->Initialize(); FAILED(result)) return result;
