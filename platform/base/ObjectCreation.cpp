@@ -72,8 +72,19 @@ class CLoadedLibraries {
   CComponentLibrary m_verifier;
 };
 
-class CModuleLoader final : public CStandIn<IQkModuleLoader> {
+class CModuleLoader final : public CStandIn<IQkModuleLoader, IModuleLock> {
  public:
+  // It unloads nothing, so its locks are only counted.
+  FrameworkResult LockModule(HMODULE) noexcept override {
+    STANDIN_CALL("qkBase.LockModule");
+    return kFrameworkOk;
+  }
+
+  FrameworkResult UnlockModule(HMODULE) noexcept override {
+    STANDIN_CALL("qkBase.UnlockModule");
+    return kFrameworkOk;
+  }
+
   FrameworkResult CreateFromFile(const wchar_t* path, const GUID& classId, const GUID& iid,
                                  uint32_t, void** out) noexcept override {
     STANDIN_CALL("qkBase.CreateFromFile");

@@ -17,7 +17,7 @@ class CSharedObject : public CObject<IOrvBase> {
     const qk::CScopedLock lock{s_lock};
     if (s_instance && s_instance->TryAddReference()) return ComPtr<Derived>::Adopt(s_instance);
 
-    const ComPtr<Derived> made = Guarded(nullptr, [] { return MakeObject<Derived>(); });
+    ComPtr<Derived> made = Guarded(nullptr, [] { return MakeObject<Derived>(); });
     if (!made || FAILED(TRACE_IF_FAILED(made->FinalConstruct()))) return nullptr;
     if (const ComPtr<IModuleLock> moduleLock = Query<IModuleLock>(GetModuleLoader())) {
       TRACE_IF_FAILED(made->AttachModuleLock(moduleLock.Get()));
@@ -27,6 +27,9 @@ class CSharedObject : public CObject<IOrvBase> {
   }
 
  private:
+  friend Derived;
+  CSharedObject() noexcept = default;
+
   void FinalRelease() noexcept final {
     const qk::CScopedLock lock{s_lock};
     if (s_instance == this) s_instance = nullptr;

@@ -20,8 +20,10 @@ TEST_F(SharedObjects, HoldersShareOneObjectAndTheNextRequestMakesAnother) {
     ASSERT_TRUE(first);
     EXPECT_EQ(CShared::Acquire(), first);
     EXPECT_EQ(probe::CallCount("construct"), 1U);
+    EXPECT_EQ(probe::CallCount("qkBase.LockModule"), 1U);
   }
   EXPECT_EQ(LiveObjectCount(), 0U);
+  EXPECT_EQ(probe::CallCount("qkBase.UnlockModule"), 1U);
   EXPECT_TRUE(CShared::Acquire());
   EXPECT_EQ(probe::CallCount("construct"), 2U);
 }

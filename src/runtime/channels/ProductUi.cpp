@@ -83,9 +83,8 @@ LaunchOptions ReadLaunchOptions(IQkDataCollection2* request) noexcept {
 
 // The mutex is only a signal, so it is given back as soon as a wait has taken it. A wait also takes
 // a mutex whose holder has died.
-bool ReleaseIfTaken(const qk::CMutex& mutex, DWORD waitResult, DWORD position) noexcept {
-  const bool taken =
-      waitResult == WAIT_OBJECT_0 + position || waitResult == WAIT_ABANDONED_0 + position;
+bool ReleaseIfTaken(const qk::CMutex& mutex, DWORD waitResult) noexcept {
+  const bool taken = waitResult == WAIT_OBJECT_0 || waitResult == WAIT_ABANDONED_0;
   if (taken) mutex.Unlock();
   return taken;
 }
@@ -97,13 +96,14 @@ HRESULT WaitUntilReady(uint32_t session) {
     TraceInfo(L"No user interface has created the ready mutex");
     return S_OK;
   }
-  if (ReleaseIfTaken(ready, qk::CWaiter::Wait(ready.Handle(), kMutexWaitMs), 0)) return S_OK;
+  if (ReleaseIfTaken(ready, qk::CWaiter::Wait(ready.Handle(), kMutexWaitMs))) return S_OK;
 
   CUIStubLauncher launcher;
   RETURN_IF_FAILED(launcher.Start(kReadyLaunch));
+  // The mutex comes first: a process may well end just as the user interface is ready.
   const DWORD result =
-      qk::CWaiter::WaitMultiple({launcher.ProcessHandle(), ready.Handle()}, kReadyWaitMs);
-  if (result == WAIT_TIMEOUT || ReleaseIfTaken(ready, result, 1)) return S_OK;
+      qk::CWaiter::WaitMultiple({ready.Handle(), launcher.ProcessHandle()}, kReadyWaitMs);
+  if (result == WAIT_TIMEOUT || ReleaseIfTaken(ready, result)) return S_OK;
   TraceWarning(L"The launched process ended before the user interface was ready");
   return S_FALSE;
 }

@@ -1,6 +1,7 @@
 #include "runtime/channels/ProtectionForceLoad.h"
 
 #include <atomic>
+#include <memory>
 
 #include "runtime/Failure.h"
 #include "runtime/product/ProductSilo.h"
@@ -45,7 +46,8 @@ bool HasMachineJustStarted() noexcept { return UptimeMilliseconds() < kStartUpPe
 HRESULT StartForceLoadOnce(qk::CWorkerThread& worker) noexcept {
   if (g_forceLoadHasRun) return S_OK;
   return Guarded(E_OUTOFMEMORY, [&]() -> HRESULT {
-    RETURN_HR_IF(E_FAIL, !worker.Start() || !worker.Post(new CProtectionForceLoadTask));
+    auto task = std::make_unique<CProtectionForceLoadTask>();
+    RETURN_HR_IF(E_FAIL, !worker.Start() || !worker.Post(task.release()));
     return S_OK;
   });
 }

@@ -94,12 +94,19 @@ TEST_F(ProductUi, ABusyInterfaceIsGivenTenSeconds) {
   EXPECT_THAT(probe::Records("product-ui"), IsEmpty());
 }
 
-TEST_F(ProductUi, AMutexThatComesFreeLateOrWhoseHolderDiedIsGivenBack) {
-  const UniqueHandle ready = OnAnotherThread([&] { return CreateReadyMutex(true); });
+TEST_F(ProductUi, AMutexThatComesFreeAsTheLaunchedProcessEndsCountsAndIsGivenBack) {
+  const UniqueHandle ready = CreateReadyMutex(false);
   probe::Fail("qkBase.Wait", {.times = 1});
-  probe::SetKnob("qkBase.SkipWaits", 0);
+  probe::SetKnob("qkBase.LaunchedProcessEnds", 1);
   EXPECT_EQ(Send(), S_OK);
   EXPECT_THAT(probe::Records("launch"), ElementsAre(kReadyLaunch));
+  EXPECT_FALSE(ReleaseMutex(ready.Get())) << "the request kept the mutex";
+}
+
+TEST_F(ProductUi, AMutexWhoseHolderHasDiedIsGivenBackToo) {
+  const UniqueHandle ready = OnAnotherThread([&] { return CreateReadyMutex(true); });
+  EXPECT_EQ(Send(), S_OK);
+  EXPECT_THAT(probe::Records("launch"), IsEmpty());
   EXPECT_FALSE(ReleaseMutex(ready.Get())) << "the request kept the mutex";
 }
 
