@@ -7,7 +7,8 @@ namespace vo {
 
 FrameworkResult CStatisticsStore::FinalConstruct() noexcept {
   ComPtr<IQkSettingsManager> manager;
-  RETURN_IF_FAILED(CreateSettingsManager(manager));
+  const FrameworkResult created = CreateSettingsManager(manager);
+  RETURN_HR_IF(created, FAILED(created) && created != kFrameworkNoInterface);
   m_manager = Query<IQkSettingsManager2>(manager);
   if (m_manager) return kFrameworkOk;
   TraceError(L"The statistics store has no settings manager");

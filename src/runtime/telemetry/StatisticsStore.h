@@ -8,7 +8,7 @@
 namespace vo {
 
 // The counters of how often the user was protected, which the product's user interface shows.
-// With a settings manager that is too old it still exists, and every operation answers E_FAIL.
+// When the settings library has no manager that fits, it still exists and answers E_FAIL.
 class CStatisticsStore final : public CSharedObject<CStatisticsStore> {
  public:
   FrameworkResult FinalConstruct() noexcept override;
@@ -28,7 +28,7 @@ class CStatisticsStore final : public CSharedObject<CStatisticsStore> {
   ComPtr<IQkSettingsManager2> m_manager;
 };
 
-// Empty when no settings manager can be made.
+// Empty when the settings library fails.
 inline constexpr auto& GetStatisticsStore = CSharedObject<CStatisticsStore>::Acquire;
 
 }  // namespace vo

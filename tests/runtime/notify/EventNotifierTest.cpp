@@ -1,9 +1,8 @@
-#include "runtime/notify/EventNotifier.h"
-
 #include <thread>
 
 #include "platform/host/services/ServiceRegistry.h"
 #include "platform/host/window/SiteInformation.h"
+#include "runtime/notify/EventNotifier.h"
 #include "runtime/notify/EventSender.h"
 #include "runtime/notify/NotifyEvents.h"
 #include "tests/support/AllocationFault.h"
