@@ -2,6 +2,7 @@
 
 #include <initializer_list>
 
+#include "controller/UIControllerFeatureModule.h"
 #include "controller/report/ReportSiteDlg.h"
 #include "module/ObjectFactory.h"
 #include "runtime/notify/EventNotifier.h"
@@ -20,6 +21,7 @@ ComPtr<IOrvFactory> MakeFactory() {
 }
 
 constexpr std::initializer_list<ServedClass> kServedClasses = {
+    {CLSID_UIControllerFeatureModule, MakeFactory<CUIControllerFeatureModule>},
     {CLSID_EventNotifier, MakeFactory<CEventNotifier>},
     {CLSID_ReportSiteDlg, MakeFactory<CReportSiteDlg>},
 };

@@ -3,6 +3,15 @@
 
 namespace vo {
 
+inline constexpr wchar_t kBlankPageUrl[] = L"about:blank";
+
+// The links of the block pages, which are caught before the browser follows them. The pages in
+// ui/voUICtlr.loc/blocking spell the first two out.
+inline constexpr wchar_t kViewAnywayUrl[] = L"https://www.talvor.example/vo/viewanyway";
+inline constexpr wchar_t kChromeViewAnywayUrl[] =
+    L"https://corporate.talvor.example/redirects/talvor/talvor_com/vo/viewanyway";
+inline constexpr wchar_t kDetailedReportUrl[] = L"https://www.talvor.example/vo/detailedreport";
+
 // The product's search site, which is also its home page, and the partner that does the searching.
 inline constexpr wchar_t kSearchSiteHost[] = L"search.talvor.example";
 inline constexpr wchar_t kDefaultHomePageUrl[] = L"https://search.talvor.example/";

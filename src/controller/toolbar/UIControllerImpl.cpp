@@ -150,9 +150,11 @@ HRESULT CUIControllerImpl::SetState(RatingState state, const RatingDetails& deta
   const ComPtr<CStateMgr> stateMgr = StateMgr();
   RETURN_HR_IF(E_FAIL, !stateMgr);
   RETURN_IF_FAILED(stateMgr->PostState({state, details}));
-  TRACE_IF_FAILED(Fire(kClosePane));
+  CloseStatusPane();
   return S_OK;
 }
+
+void CUIControllerImpl::CloseStatusPane() noexcept { TRACE_IF_FAILED(Fire(kClosePane)); }
 
 HRESULT CUIControllerImpl::GetCurrentState(RatingState& state) const noexcept {
   StateRecord record;

@@ -41,6 +41,9 @@ class CUIControllerImpl final : public CObject<IUICtrl, IToolbarEventTarget, CSt
   // while the page is not on the screen.
   HRESULT ShowStatusPaneTimed() noexcept;
 
+  // Once the host has called back.
+  void CloseStatusPane() noexcept;
+
   HRESULT OpenSiteReport(const wchar_t* url, bool newWindow) noexcept;
 
   // Both are modal.

@@ -1,0 +1,104 @@
+#include "controller/rating/RatingUpdater.h"
+
+#include "controller/blocking/BlockPages.h"
+#include "runtime/Failure.h"
+#include "support/Text.h"
+
+namespace vo {
+
+HRESULT CRatingUpdater::UpdateRating(const RatingRequest& request) {
+  TraceInfo(L"Window {} rates {}: stage {}, viewed anyway {}, threats only {}", m_parts.window.id,
+            request.Url(), static_cast<uint32_t>(request.stage), request.viewedAnyway,
+            request.threatsOnly);
+  if (BlockDecisionStands(request)) return S_FALSE;
+
+  StateRecord rating;
+  if (const HRESULT result = m_parts.rater.ComputeRating(rating); result != S_OK) return result;
+  if (!ShouldShow(request, rating.state)) return S_OK;
+
+  TRACE_IF_FAILED(m_parts.window.toolbar->SetState(rating.state, rating.details));
+
+  if (!IsThreatRating(rating.state)) {
+    HandleHarmlessPage(request, rating.state);
+    return S_OK;
+  }
+  if (request.viewedAnyway) return S_OK;
+  HandleThreat(request, rating);
+  return S_FALSE;
+}
+
+bool CRatingUpdater::IsBlockingRating(RatingState state) const {
+  if (IsPageBadRating(state)) return m_parts.settings.IsPageBadBlockingEnabled();
+  return BlockPageFor(state) != nullptr;
+}
+
+void CRatingUpdater::AllowRepeatedWarning() noexcept {
+  m_autoPaneNavigationIndex = m_parts.navigation.Index();
+}
+
+bool CRatingUpdater::BlockDecisionStands(const RatingRequest& request) const {
+  const bool decided = m_parts.block.WasDecidedIn(m_parts.navigation.Index());
+  // The toolbar learns of a block only after the requests that were already waiting.
+  if (decided && m_parts.block.IsPending()) return true;
+  return (decided || m_parts.block.IsUnderBaseUrl(ViewOf(request.Url()))) &&
+         IsBlockingRating(m_parts.window.ShownRating());
+}
+
+bool CRatingUpdater::ShouldShow(const RatingRequest& request, RatingState state) const {
+  if (request.threatsOnly && !IsThreatRating(state)) return false;
+
+  // The page before is still on the screen, and keeps its rating unless this one cannot wait.
+  if (request.stage == kRatingStageBeforeNavigate && m_parts.navigation.Index() > 1) {
+    return IsBlockingRating(state) || state == kRatingEngineError;
+  }
+  return true;
+}
+
+void CRatingUpdater::HandleHarmlessPage(const RatingRequest& request, RatingState state) {
+  if (m_parts.rater.GetPiiReason().level == kLevelSafe) {
+    m_parts.submissions.RecordSubmission(state, false);
+  } else {
+    m_parts.counter.CountRating(request.Url(), state, RatingOutcome::kLetThrough);
+  }
+}
+
+void CRatingUpdater::HandleThreat(const RatingRequest& request, const StateRecord& rating) {
+  if (!IsBlockingRating(rating.state)) {
+    if (!HandleUnblockedThreat(rating.state)) return;
+  } else if (m_parts.viewAnywayList.IsViewedAnyway(rating)) {
+    return;
+  } else {
+    m_parts.navigator.BlockPage(rating.state, ViewOf(request.Url()), m_parts.navigation.Index(),
+                                request.stage != kRatingStageBeforeNavigate);
+  }
+
+  const std::wstring blockedUrl = m_parts.block.BlockedUrl();
+  m_parts.counter.CountRating(blockedUrl.empty() ? request.Url() : blockedUrl.c_str(), rating.state,
+                              RatingOutcome::kStopped);
+}
+
+bool CRatingUpdater::HandleUnblockedThreat(RatingState state) {
+  if (m_parts.navigation.IsPageLoading()) return false;
+  if (!IsPageBadRating(state)) {
+    TRACE_IF_FAILED(m_parts.window.toolbar->ShowStatusPaneTimed());
+    return false;
+  }
+
+  const bool firstWarning = WarnOfBadPage();
+  AllowRepeatedWarning();
+  return firstWarning;
+}
+
+bool CRatingUpdater::WarnOfBadPage() {
+  const std::wstring badUrl = m_parts.window.GetBadPageUrl();
+  if (badUrl.empty()) return false;
+  m_parts.block.NoteUnblockedThreat(badUrl);
+
+  const bool firstWarning = m_autoPaneUrls.insert(ToLower(badUrl)).second;
+  const bool mayRepeat =
+      m_autoPaneNavigationIndex != 0 && m_autoPaneNavigationIndex == m_parts.navigation.Index();
+  if (firstWarning || mayRepeat) TRACE_IF_FAILED(m_parts.window.toolbar->ShowStatusPaneTimed());
+  return firstWarning;
+}
+
+}  // namespace vo
