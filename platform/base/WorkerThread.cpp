@@ -4,6 +4,7 @@
 #include <deque>
 #include <memory>
 #include <mutex>
+#include <new>
 #include <thread>
 
 #include "platform/probe/Probe.h"
@@ -44,7 +45,7 @@ struct WorkerState {
 };
 
 WorkerState* QkStartWorker() noexcept {
-  return probe::Call("qkBase.StartWorker") == S_OK ? new WorkerState : nullptr;
+  return probe::Call("qkBase.StartWorker") == S_OK ? new (std::nothrow) WorkerState : nullptr;
 }
 
 bool QkPostWorkItem(WorkerState* worker, CWorkItem* item) noexcept {
