@@ -5,6 +5,7 @@
 
 #include "platform/host/web/SampleSites.h"
 #include "platform/setup/InternetExplorer.h"
+#include "platform/setup/UserSettings.h"
 
 namespace vo::standin {
 namespace {
@@ -13,6 +14,7 @@ CComponentLibrary InstallAndLoad(const Layout& layout) {
   Install(layout);
   LoadBaseLibrary(layout);
   SetUpInternetExplorer();
+  SeedUserSettings();
   CComponentLibrary library{layout.LibraryPath()};
   if (!library) throw std::runtime_error{"voUICtlr.dll does not load"};
   return library;
