@@ -88,6 +88,8 @@ bool CPopupBrowser::HasLeftScrollBar() const noexcept {
 
 void CPopupBrowser::TakeFocusBack() const noexcept {
   if (m_internetExplorerVersion < kFirstVersionToLoseFocus || !IsWindow(m_topWindow)) return;
+  // A modal dialog that the pop-up has opened has disabled the browser, and needs the focus itself.
+  if (!IsWindowEnabled(m_topWindow)) return;
   if (!SetForegroundWindow(m_topWindow)) {
     TraceError(L"The browser did not take the focus back: error {}", GetLastError());
   }
