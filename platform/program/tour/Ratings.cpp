@@ -50,6 +50,7 @@ void ReportSite(CTour& tour) {
   tour.InDialog(L"ReportSiteDlg", open, [&](const CLiveDocument& dialog) {
     tour.ExpectText(dialog, "urlsubmit", L"downloads.example");
     tour.TakePicture("report");
+    tour.Expect(GetForegroundWindow() == dialog.TopWindow(), "the dialog to have the keyboard");
     tour.Click(dialog, "SubmitBtn");
     tour.Await("thanks for the report", [&] { return dialog.Shows("Succeeded"); });
     tour.TakePicture("report-sent");

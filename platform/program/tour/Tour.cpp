@@ -134,6 +134,7 @@ void CTour::InDialog(std::wstring_view address, const Action& open,
                                try {
                                  operate(dialog);
                                } catch (...) {
+                                 KeepEvidence();
                                  failure = std::current_exception();
                                }
                              }};
@@ -162,6 +163,7 @@ void CTour::Settle() {
 }
 
 void CTour::KeepEvidence() {
+  if (std::exchange(m_hasEvidence, true)) return;
   const std::vector<std::wstring> traces = m_traces.Messages();
   for (const std::wstring& trace :
        traces | std::views::drop(traces.size() - std::min(traces.size(), kTracesShown))) {

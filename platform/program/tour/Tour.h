@@ -79,6 +79,7 @@ class CTour {
   const CTraceListener m_traces;
   size_t m_windowCount = 0;
   int m_pictureCount = 0;
+  bool m_hasEvidence = false;
 };
 
 }  // namespace vo::standin
