@@ -1,0 +1,100 @@
+#include "controller/UIControllerInstance.h"
+
+#include "runtime/settings/SettingsKeys.h"
+#include "tests/support/AllocationFault.h"
+#include "tests/support/HostTest.h"
+#include "tests/support/Settings.h"
+#include "tests/support/UserLocale.h"
+
+namespace vo {
+namespace {
+
+class ControllerInstance : public HostTest {
+ protected:
+  ControllerInstance() : HostTest{kBrowserTypeFirefox} {
+    Host().Web().SetVerdict(L"bad.example", VerdictNamed("known-bad"));
+  }
+
+  ~ControllerInstance() override {
+    if (m_instance) m_instance->Uninitialize();
+  }
+
+  IToolbarSite& Start() {
+    if (m_instance) m_instance->Uninitialize();
+    m_instance = MakeObject<CUIControllerInstance>();
+    EXPECT_EQ(m_instance->Initialize(Window().Id(), UIHost()), S_OK);
+    RunPending();
+    return *m_instance;
+  }
+
+  ComPtr<CUIControllerInstance> m_instance;
+};
+
+TEST_F(ControllerInstance, NamesTheBlockedAddressOnlyWhileItsBlockLasts) {
+  IToolbarSite& site = Start();
+  EXPECT_EQ(site.GetCurrentUrl(), L"about:blank");
+
+  Window().Visit(L"http://bad.example/a");
+  EXPECT_EQ(site.GetCurrentUrl(), L"http://bad.example/a");
+
+  const std::wstring longUrl = L"http://good.example/" + std::wstring(3000, L'x');
+  Window().Visit(longUrl);
+  EXPECT_EQ(site.GetCurrentUrl(), longUrl.substr(0, 2084));
+}
+
+TEST_F(ControllerInstance, AHandlerOnlyAllocatesItsRequestAndPostsIt) {
+  Start();
+  constexpr wchar_t kUrl[] = L"http://good.example/a/page";
+  Window().Visit(kUrl);
+  const auto event = MakeObject<standin::CEvent<IBeforeNavigateEvent>>(
+      Window().Id(), standin::EventData{.url = kUrl});
+  const uint32_t ratings = probe::CallCount("host.GetSiteRating");
+
+  probe::SetRecording(false);
+  StopWatching();
+  uint32_t allocations = 0;
+  {
+    const CAllocationFault counter{UINT32_MAX};
+    Host().Context().publisher->Publish(Window().Id(), EVTID_BeforeNavigate, event.Get());
+    allocations = counter.AllocationCount();
+  }
+  probe::SetRecording(true);
+
+  EXPECT_LE(allocations, 3U) << "the record, its address, and perhaps a piece of the host's queue";
+  EXPECT_EQ(Host().States().PendingStates(), 1U);
+  RunPending();
+  EXPECT_EQ(probe::CallCount("host.GetSiteRating"), ratings + 1);
+}
+
+TEST_F(ControllerInstance, RefusesForeignRequestsAndIgnoresLateCallbacks) {
+  Start();
+  EXPECT_EQ(m_instance->OnStateChanged(kInstStateRatingRequest, 0), E_FAIL);
+  EXPECT_EQ(m_instance->OnStateChanged(kInstStateRatingRequest, 0x1234), E_FAIL);
+
+  m_instance->Uninitialize();
+  for (StateId id = 0; id <= kInstStatePopupReposition; ++id) {
+    EXPECT_EQ(m_instance->OnStateChanged(id, 0), E_ABORT);
+  }
+  m_instance->OnSettingsChanged(nullptr);
+}
+
+TEST_F(ControllerInstance, TheInstallerOverrulesTheUserInTheFirstWindowOnly) {
+  Settings().SetDword(kInstallOptionsKey, L"DisableWebwardSearchbox", 1);
+  Settings().SetDword(UserToolbarKey(), L"EnableSearchBox", 1);
+  const CUserLocale unitedStates{0x0409, 244};
+
+  EXPECT_FALSE(Start().IsSearchBoxEnabled());
+  EXPECT_TRUE(Start().IsSearchBoxEnabled());
+  Settings().DeleteValue(UserToolbarKey(), L"EnableSearchBox");
+  Settings().SetDword(kInstallOptionsKey, L"DisableWebwardSearchbox", 0);
+  EXPECT_TRUE(Start().IsSearchBoxEnabled()) << "a user without a value follows the installer";
+}
+
+TEST_F(ControllerInstance, NoSearchBoxInAnUnsupportedCountry) {
+  Settings().SetDword(UserToolbarKey(), L"EnableSearchBox", 1);
+  const CUserLocale elsewhere{0x0419, 203};
+  EXPECT_FALSE(Start().IsSearchBoxEnabled());
+}
+
+}  // namespace
+}  // namespace vo
