@@ -33,8 +33,10 @@ void Seed(const std::wstring& path, const SettingValues& defaults) {
 
 }  // namespace
 
+std::wstring UserSettingsKey() { return LR"(Dynamic\QVO\Settings\Toolbar\)" + UserSid(); }
+
 void SeedUserSettings() {
-  const std::wstring toolbar = LR"(Dynamic\QVO\Settings\Toolbar\)" + UserSid();
+  const std::wstring toolbar = UserSettingsKey();
   const Bytes noTime(sizeof(int64_t));
   const SettingValues toolbarValues{
       {L"ShowSearchBox_IE", 1U},

@@ -4,6 +4,7 @@
 
 #include "runtime/Failure.h"
 #include "support/Bstr.h"
+#include "support/Text.h"
 
 namespace vo {
 namespace {
@@ -27,11 +28,12 @@ std::wstring CDisplayUrlMaker::GetDisplayUrl(const std::wstring& url) {
     m_urlMonModule.Reset(LoadLibraryExW(L"UrlMon.dll", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32));
   }
   Bstr displayForm;
-  if (!m_urlMonModule || FAILED(ReadDisplayForm(m_urlMonModule.Get(), url, displayForm)) ||
-      displayForm.View().empty()) {
+  if (!m_urlMonModule || FAILED(ReadDisplayForm(m_urlMonModule.Get(), url, displayForm)))
     return url;
-  }
-  return displayForm.Text();
+
+  // Up to its terminator: the length may still count a password that has been taken out.
+  const std::wstring_view text = ViewOf(displayForm.Get());
+  return text.empty() ? url : std::wstring{text};
 }
 
 }  // namespace vo

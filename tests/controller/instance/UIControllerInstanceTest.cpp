@@ -1,5 +1,4 @@
 #include "controller/UIControllerInstance.h"
-
 #include "runtime/settings/SettingsKeys.h"
 #include "tests/support/AllocationFault.h"
 #include "tests/support/HostTest.h"

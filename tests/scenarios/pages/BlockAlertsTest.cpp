@@ -11,7 +11,8 @@ using standin::CWhenShown;
 class BlockAlertsOnDesktop : public PageScenario {
  protected:
   // Answers the title of the alert that the visit brings up.
-  std::wstring VisitAndPress(const wchar_t* url, const char* button, const std::function<void()>& meanwhile = [] {}) {
+  std::wstring VisitAndPress(
+      const wchar_t* url, const char* button, const std::function<void()>& meanwhile = [] {}) {
     std::wstring title;
     const CWhenShown user{L"ALERTDLG", [&](const CLiveDocument& alert) {
                             title = alert.Text("alert_title");

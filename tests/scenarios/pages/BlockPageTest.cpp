@@ -71,7 +71,8 @@ TEST_P(BlockPagesIn, ASuspectFormShowsItsReasonsAndASafeLinkToDisputeThem) {
   Settings().SetString(kFormProtectionKey, L"ReportIssueURL", L"https://r.example/?u=");
   Start(GetParam(), "pii-form");
   Window().Visit(L"http://site.example/');alert(1);('");
-  EXPECT_EQ(standin::AttributeOf(*Window().Page().FindByTag(L"body"), L"view"), L"showsitepoplowsiteagenew");
+  EXPECT_EQ(standin::AttributeOf(*Window().Page().FindByTag(L"body"), L"view"),
+            L"showsitepoplowsiteagenew");
 
   const std::wstring link = L"https://r.example/?u=http:%2F%2Fsite.example%2F%27);alert(1);(%27";
   if (GetParam() == kBrowserTypeChrome) {
@@ -92,7 +93,8 @@ TEST_F(BlockPages, OldVersionsOfInternetExplorerGetWhatTheyUnderstand) {
   Host().Profile().majorVersion = 7;
   Window().Visit(kUrl);
   EXPECT_EQ(Window().Page().Text(L"BadURL"), L"http://site.example/");
-  EXPECT_EQ(Attribute(L"ReportPIIIssue", L"href"), L"https://r.example/?u=http:%2F%2Fsite.example%2F");
+  EXPECT_EQ(Attribute(L"ReportPIIIssue", L"href"),
+            L"https://r.example/?u=http:%2F%2Fsite.example%2F");
   EXPECT_EQ(Attribute(L"ReportPIIIssue", L"onclick"), L"");
 
   Host().Profile().majorVersion = 6;
@@ -108,7 +110,8 @@ TEST_F(BlockPages, CarryTheProductsParametersWithTheDateOfTheFirstOne) {
   Window().Visit(kSite);
 
   const std::wstring parameters = Attribute(L"param-text", L"value");
-  EXPECT_THAT(parameters, StartsWith(L"&prt=TSPL&chn=retail&geo=US&ver=22.5.0.10&locale=en_US&tpr=111&guid="));
+  EXPECT_THAT(parameters,
+              StartsWith(L"&prt=TSPL&chn=retail&geo=US&ver=22.5.0.10&locale=en_US&tpr=111&guid="));
   EXPECT_THAT(parameters, EndsWith(L"&doi=2016-03-01"));
   EXPECT_THAT(parameters, Not(HasSubstr(L"guid=&")));
 }
@@ -123,7 +126,8 @@ TEST_F(BlockPages, HideWhatTheProductDoesNotOffer) {
   Settings().DeleteValue(Key(L"InstOps"), L"DisableWebwardSearchbox");
   Features().SetBool(FEATID_ProductInfo, 5, true);
   Window().Visit(kSite);
-  EXPECT_EQ(Attribute(L"divBlockPageSearch", L"class"), L"block-page-search  block-page-search-hide  ");
+  EXPECT_EQ(Attribute(L"divBlockPageSearch", L"class"),
+            L"block-page-search  block-page-search-hide  ");
   EXPECT_EQ(Attribute(L"divLinkLearnMore", L"style"), L"display:none");
 }
 
@@ -168,7 +172,8 @@ TEST_F(BlockPages, AClientCanSupplyThePageForFraudAlone) {
   HMODULE module = nullptr;
   UIExtClientId id = 0;
   ASSERT_EQ(service->GetResourceInstance(true, &module), S_OK);
-  ASSERT_EQ(service->RegisterClient(module, MakeObject<Client>().Get(), kUIExtClientKind1, &id), S_OK);
+  ASSERT_EQ(service->RegisterClient(module, MakeObject<Client>().Get(), kUIExtClientKind1, &id),
+            S_OK);
   ASSERT_EQ(service->SetBlockPageModule(id, kRatingKnownBad, L"partner.dll"), S_OK);
 
   Window().Visit(kSite);
@@ -203,7 +208,9 @@ TEST_F(BlockPages, ASiteThatGoesToOneGetsNoDataAndIsStillRated) {
   Start(kBrowserTypeIE, "known-bad");
   Window().Visit(kSite);
   const std::wstring blockPage = Window().Url();
-  Host().Web().SetPage(L"other.example", L"<body><p id='BadURL'></p><input id='param-text'><p id='divBlockPageSearch'></p></body>");
+  Host().Web().SetPage(
+      L"other.example",
+      L"<body><p id='BadURL'></p><input id='param-text'><p id='divBlockPageSearch'></p></body>");
   Window().Visit(kOtherSite);
 
   Window().Visit(blockPage);

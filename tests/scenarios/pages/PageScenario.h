@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/setup/UserSettings.h"
+#include "sdk/host/Services.h"
 #include "support/Format.h"
 #include "tests/support/ScenarioTest.h"
 #include "tests/support/Settings.h"
@@ -28,8 +29,12 @@ class PageScenario : public ScenarioTest {
     Rate(std::move(verdict));
   }
 
-  void Start(BrowserType browser, std::string_view verdict) { Start(browser, VerdictNamed(verdict)); }
-  void Rate(standin::Verdict verdict) { Host().Web().SetVerdict(L"site.example", std::move(verdict)); }
+  void Start(BrowserType browser, std::string_view verdict) {
+    Start(browser, VerdictNamed(verdict));
+  }
+  void Rate(standin::Verdict verdict) {
+    Host().Web().SetVerdict(L"site.example", std::move(verdict));
+  }
 
   // The resource name of the block page in the tab; empty on any other page.
   [[nodiscard]] std::wstring BlockPage() {
@@ -46,7 +51,9 @@ class PageScenario : public ScenarioTest {
     return statusClass ? statusClass->substr(statusClass->rfind(L'_') + 1) : L"";
   }
 
-  [[nodiscard]] static std::wstring Key(std::wstring_view path) { return Format(L"{}{}", kSettingsRoot, path); }
+  [[nodiscard]] static std::wstring Key(std::wstring_view path) {
+    return Format(L"{}{}", kSettingsRoot, path);
+  }
 
   // All counters, as "BadViewed=1 SitesProtected=2".
   [[nodiscard]] std::wstring Counters() {
@@ -54,7 +61,8 @@ class PageScenario : public ScenarioTest {
     std::vector<std::wstring> names = Settings().ValueNames(Key(L"Statistics"));
     std::ranges::sort(names);
     for (const std::wstring& name : names) {
-      text += Format(L"{}{}={}", text.empty() ? L"" : L" ", name, Settings().Dword(Key(L"Statistics"), name).value_or(0));
+      text += Format(L"{}{}={}", text.empty() ? L"" : L" ", name,
+                     Settings().Dword(Key(L"Statistics"), name).value_or(0));
     }
     return text;
   }

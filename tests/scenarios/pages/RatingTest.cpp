@@ -17,9 +17,11 @@ class Rating : public PageScenario {
     struct Client final : standin::CStandIn<IUIExtensionClient> {};
     const auto service = Host().Services().Find<IUIExtensionSrvc>(Window().Id());
     UIExtClientId id = 0;
-    ASSERT_EQ(service->RegisterClient(nullptr, MakeObject<Client>().Get(), kUIExtClientKind1, &id), S_OK);
+    ASSERT_EQ(service->RegisterClient(nullptr, MakeObject<Client>().Get(), kUIExtClientKind1, &id),
+              S_OK);
     for (uint32_t state = 0; state < kRatingStateCount; ++state) {
-      service->SetToolbarStatus(id, RatingState{state}, kStatusUnchanged, std::to_wstring(state).c_str(), nullptr, nullptr);
+      service->SetToolbarStatus(id, RatingState{state}, kStatusUnchanged,
+                                std::to_wstring(state).c_str(), nullptr, nullptr);
     }
   }
 
@@ -37,10 +39,15 @@ TEST_F(Rating, EveryVerdictReachesTheToolbar) {
   NumberTheStates();
   for (const RatingRow& row : kRatingRows) {
     SetSwitches(row.switches != kSafeBrowseOnly, row.switches != kWebOnly);
-    Rate({.level = row.level, .flagsA = row.flagsA, .flagsB = row.flagsB, .fraudLevel = row.fraudLevel,
-          .siteLevel = row.siteLevel, .shopLevel = row.shopLevel});
+    Rate({.level = row.level,
+          .flagsA = row.flagsA,
+          .flagsB = row.flagsB,
+          .fraudLevel = row.fraudLevel,
+          .siteLevel = row.siteLevel,
+          .shopLevel = row.shopLevel});
     Window().Visit(kSite);
-    EXPECT_EQ(Toolbar().Text(L"voTB_StatusText_2"), std::to_wstring(row.state)) << "row " << &row - kRatingRows;
+    EXPECT_EQ(Toolbar().Text(L"voTB_StatusText_2"), std::to_wstring(row.state))
+        << "row " << &row - kRatingRows;
   }
 }
 

@@ -28,9 +28,15 @@ TEST_F(Records, EachBlockAndEachChoiceIsCountedAndPingedOnce) {
     const wchar_t* counters;
     std::vector<std::wstring> pings;
   } cases[] = {
-      {"suspicious", L"SuspViewed=1 Suspicious=1", {L"11003 1001 (1,0) A=NA", L"11003 1011 (1,0) A=NA"}},
-      {"known-bad", L"BadViewed=1 SitesProtected=1", {L"11003 1000 (1,0) A=NA", L"11003 1010 (1,0) A=NA"}},
-      {"page-bad", L"SitesWebwardProtected=1", {L"11004 1000 (1,0) A=NA", L"11004 1010 (1,0) A=NA"}},
+      {"suspicious",
+       L"SuspViewed=1 Suspicious=1",
+       {L"11003 1001 (1,0) A=NA", L"11003 1011 (1,0) A=NA"}},
+      {"known-bad",
+       L"BadViewed=1 SitesProtected=1",
+       {L"11003 1000 (1,0) A=NA", L"11003 1010 (1,0) A=NA"}},
+      {"page-bad",
+       L"SitesWebwardProtected=1",
+       {L"11004 1000 (1,0) A=NA", L"11004 1010 (1,0) A=NA"}},
       {"pii-form", L"", {L"11004 1001 (1,0) A=NA", L"11004 1011 (1,0) A=NA"}},
       {"browser-attack", L"BadViewed=1 SitesProtected=1", {}},
   };
@@ -88,7 +94,8 @@ TEST_F(Records, ABadPageLeavesOneForTheBlockAndOneForTheChoice) {
 
   EXPECT_EQ(Settings().Dword(m_pageBadList, L"SubmissionListCount"), 2U);
   EXPECT_EQ(Settings().Dword(m_pageBadList, L"SubmissionLimit"), 100U);
-  EXPECT_THAT(Settings().ValueNames(Record(m_pageBadList, 1)), UnorderedElementsAre(L"Time", L"Url", L"Code"));
+  EXPECT_THAT(Settings().ValueNames(Record(m_pageBadList, 1)),
+              UnorderedElementsAre(L"Time", L"Url", L"Code"));
   EXPECT_EQ(Settings().Time(Record(m_pageBadList, 1), L"Time"), kTime);
   EXPECT_EQ(Settings().String(Record(m_pageBadList, 1), L"Url"), kSite);
   EXPECT_EQ(Settings().Dword(Record(m_pageBadList, 1), L"Code"), 0U);
@@ -145,7 +152,8 @@ TEST_F(Records, TakeTheFirstFreeOfThreeNumbersUpToTheLimit) {
     return Settings().Dword(m_pageBadList, L"SubmissionListCount");
   };
   Settings().SetDword(m_pageBadList, L"SubmissionListCount", 5);
-  for (const int taken : {6, 7, 9, 10, 11}) Settings().SetTime(Record(m_pageBadList, taken), L"Time", 1);
+  for (const int taken : {6, 7, 9, 10, 11})
+    Settings().SetTime(Record(m_pageBadList, taken), L"Time", 1);
   EXPECT_EQ(countAfterVisit(), 8U);
   EXPECT_EQ(Settings().Time(Record(m_pageBadList, 7), L"Time"), 1);
   EXPECT_EQ(countAfterVisit(), 8U);

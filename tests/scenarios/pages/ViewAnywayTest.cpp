@@ -42,7 +42,8 @@ TEST_F(ViewAnyway, IsRememberedForABadPageAndASuspectForm) {
     verdict.identifier = L"Verdict-42";
     Start(kBrowserTypeFirefox, verdict);
     VisitAndViewAnyway();
-    EXPECT_THAT(Settings().ValueNames(standin::UserSettingsKey() + list), ElementsAre(L"verdict-42"));
+    EXPECT_THAT(Settings().ValueNames(standin::UserSettingsKey() + list),
+                ElementsAre(L"verdict-42"));
     EXPECT_EQ(Settings().String(standin::UserSettingsKey() + list, L"verdict-42"), L"");
 
     verdict.identifier = L"VERDICT-42";

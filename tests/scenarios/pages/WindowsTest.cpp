@@ -120,7 +120,11 @@ TEST_F(Windows, PassOnTheHostsStartUpFailure) {
     uint32_t status;
     std::vector<std::wstring> posts;
   } cases[] = {
-      {0, {}}, {0x80040112, {}}, {0x80004021, {}}, {0x80004027, {L"1 25"}}, {0x80070005, {L"1 400"}},
+      {0, {}},
+      {0x80040112, {}},
+      {0x80004021, {}},
+      {0x80004027, {L"1 25"}},
+      {0x80070005, {L"1 400"}},
   };
   for (const auto& [status, posts] : cases) {
     probe::SetKnob("host.WCID", status);
@@ -139,7 +143,8 @@ TEST_F(Windows, PassOnTheHostsStartUpFailure) {
   EXPECT_TRUE(report->GetType(&number) == S_OK && number == 1);
   EXPECT_TRUE(report->GetEventId(&number) == S_OK && number == 11003);
   EXPECT_TRUE(report->GetVersion(text.Put()) == S_OK && text.View() == L"2015.12.1.32");
-  EXPECT_TRUE(report->GetComponentId(text.Put()) == S_OK && text.View() == L"{B1000043-7F3C-4E21-9B6D-000000000043}");
+  EXPECT_TRUE(report->GetComponentId(text.Put()) == S_OK &&
+              text.View() == L"{B1000043-7F3C-4E21-9B6D-000000000043}");
   EXPECT_TRUE(report->IsEqual(payload.Get()));
 }
 
