@@ -1,6 +1,7 @@
 # vo_compile_resources(NAME FOLDER...): the object file NAME.res.o, from all below the folders.
 #   *.rc                 is included; it names other files from the project's root
 #   *.svg                is drawn as a PNG image of the size that it states
+#   *.json               is converted to NAME.utf16, for a script to name
 #   documents, images    become resources of the HTML type, named by their upper-case file name
 function(vo_compile_resources name)
   set(work ${CMAKE_CURRENT_BINARY_DIR}/${name}.resources)
@@ -16,7 +17,12 @@ function(vo_compile_resources name)
       list(APPEND inputs ${image})
       set(file ${image})
     endif()
-    if(file MATCHES "\\.rc$")
+    if(file MATCHES "([^/]+)\\.json$")
+      set(text ${work}/${CMAKE_MATCH_1}.utf16)
+      add_custom_command(OUTPUT ${text} COMMAND iconv -f UTF-8 -t UTF-16LE ${file} -o ${text}
+        DEPENDS ${file})
+      list(APPEND inputs ${text})
+    elseif(file MATCHES "\\.rc$")
       string(APPEND script "#include \"${file}\"\n")
     elseif(file MATCHES "([^/]+\\.(html?|xul|css|png))$")
       string(TOUPPER ${CMAKE_MATCH_1} resource)
