@@ -1,0 +1,164 @@
+#include "search/box/SuggestionsPopupWindow.h"
+
+#include <algorithm>
+
+#include "htmlui/document/DocumentEvents.h"
+#include "runtime/Failure.h"
+#include "search/box/SearchField.h"
+#include "search/provider/TypedText.h"
+#include "search/text/SuggestionMarkup.h"
+#include "support/Bstr.h"
+#include "support/Encoding.h"
+
+namespace vo {
+namespace {
+
+constexpr StateId kStateListArrived = 0;
+
+uint32_t CountOf(IStringCollection* list) noexcept {
+  uint32_t count = 0;
+  if (list) TRACE_IF_FAILED(list->GetCount(&count));
+  return count;
+}
+
+}  // namespace
+
+void CSuggestionsPopupWindow::Uninitialize() noexcept {
+  Close(false, false);
+  Unsubscribe();
+  m_textField.Reset();
+  m_search.Reset();
+}
+
+HRESULT CSuggestionsPopupWindow::SetTargets(ICoBrandedSearch* search,
+                                            IToolbarElement* textField) noexcept {
+  RETURN_HR_IF(E_INVALIDARG, !search || !textField);
+  m_search = search;
+  m_textField = textField;
+  return S_OK;
+}
+
+void CSuggestionsPopupWindow::SetQuery(std::wstring_view text) { m_query = LowerTypedText(text); }
+
+std::wstring CSuggestionsPopupWindow::SelectNext() {
+  const uint32_t count = CountOf(m_list.Get());
+  if (count == 0) return {};
+  m_selectedIndex = m_selectedIndex && *m_selectedIndex + 1 < count ? *m_selectedIndex + 1 : 0;
+  return GetSelected();
+}
+
+std::wstring CSuggestionsPopupWindow::SelectPrevious() {
+  const uint32_t count = CountOf(m_list.Get());
+  if (count == 0) return {};
+  const uint32_t current = m_selectedIndex.value_or(0);
+  m_selectedIndex = (current > 0 && current <= count ? current : count) - 1;
+  return GetSelected();
+}
+
+std::wstring CSuggestionsPopupWindow::GetSelected() const {
+  return m_list && m_selectedIndex ? SuggestionAt(*m_selectedIndex) : std::wstring{};
+}
+
+std::wstring CSuggestionsPopupWindow::SuggestionAt(uint32_t index) const {
+  Bstr text;
+  TRACE_IF_FAILED(m_list->GetAt(index, text.Put()));
+  return text.Text();
+}
+
+uint32_t CSuggestionsPopupWindow::ShownCount() const noexcept {
+  return std::min<uint32_t>(CountOf(m_list.Get()), kMostSuggestionsShown);
+}
+
+HRESULT CSuggestionsPopupWindow::UpdateActive() {
+  RETURN_HR_IF(E_FAIL, !m_list || !m_selectedIndex);
+  for (uint32_t index = 0; index < ShownCount(); ++index) {
+    RETURN_IF_FAILED(FindElement(ToUtf8(SuggestionElementId(index)).c_str())
+                         .SetFlag("active", index == m_selectedIndex));
+  }
+  return S_OK;
+}
+
+HRESULT CSuggestionsPopupWindow::ShowSuggestions() noexcept {
+  const CElement container = FindElement("voSBSuggestionsContainer");
+  if (!container || !m_list) return container.LookupResult();
+
+  const HRESULT result = Guarded(E_OUTOFMEMORY, [&] {
+    std::wstring markup;
+    for (uint32_t index = 0; index < ShownCount(); ++index) {
+      markup += BuildItemHtml(SuggestionAt(index), index, m_query, m_selectedIndex);
+    }
+    return container.SetHtml(markup);
+  });
+  if (SUCCEEDED(result)) {
+    TRACE_IF_FAILED(Relayout());
+  } else {
+    Withdraw();
+  }
+  return result;
+}
+
+HRESULT CSuggestionsPopupWindow::SetSuggestions(IStringCollection* suggestions) noexcept {
+  if (m_blocked) return S_FALSE;
+  if (CountOf(suggestions) > 0) m_list = suggestions;
+  if (!m_list || FAILED(Fire(kStateListArrived))) Withdraw();
+  return S_OK;
+}
+
+HRESULT CSuggestionsPopupWindow::OnStateChanged(StateId id, StateData) noexcept {
+  RETURN_HR_IF(E_UNEXPECTED, id != kStateListArrived);
+  if (!HasWindow()) return S_FALSE;
+  if (!IsVisible()) TRACE_IF_FAILED(LoadDocument());
+  RETURN_IF_FAILED(ShowSuggestions());
+  ResetSelection();
+  return S_OK;
+}
+
+HRESULT CSuggestionsPopupWindow::OnKey(orvhtml::IElement*, orvhtml::IElement*, IOrvBase* params,
+                                       bool* handled) noexcept {
+  const std::optional<KeyEvent> event = ReadKeyEvent(params);
+  if (!event || !event->isKeyUp || event->sinking) return S_FALSE;
+  return Guarded(E_OUTOFMEMORY, [&] {
+    if (event->key == VK_UP) OnArrowKey(SelectPrevious());
+    if (event->key == VK_DOWN) OnArrowKey(SelectNext());
+    if (event->key == VK_RETURN && SearchFor(GetSelected())) *handled = true;
+    return S_OK;
+  });
+}
+
+void CSuggestionsPopupWindow::OnArrowKey(const std::wstring& selected) {
+  if (selected.empty()) return;
+  UpdateActive();
+  if (m_textField) WriteFieldText(*m_textField, selected);
+}
+
+HRESULT CSuggestionsPopupWindow::OnBeforeDismiss(bool) noexcept {
+  m_textField.Reset();
+  return S_OK;
+}
+
+HRESULT CSuggestionsPopupWindow::OnBeforeShow(orvhtml::IElement*) noexcept {
+  return ShowSuggestions();
+}
+
+HRESULT CSuggestionsPopupWindow::OnButtonClick(std::wstring_view, const CElement& source,
+                                               bool& handled) {
+  RETURN_HR_IF(E_INVALIDARG, !source);
+  if (SearchFor(source.Attribute("href"))) handled = true;
+  return S_OK;
+}
+
+bool CSuggestionsPopupWindow::SearchFor(const std::wstring& text) noexcept {
+  const ComPtr<ICoBrandedSearch> search = m_search;
+  if (!search || text.empty()) return false;
+  search->Search(text.c_str(), kNavigateSameWindow);
+  Close(true, false);
+  return true;
+}
+
+void CSuggestionsPopupWindow::Withdraw() noexcept {
+  if (!IsVisible()) return;
+  m_list.Reset();
+  Close(true, false);
+}
+
+}  // namespace vo

@@ -1,0 +1,32 @@
+// The reply of the partner's suggestion service:
+//   suggestCallBack(["query", ["first", "<span class=x>second</span>"]]);
+//
+// The two rewrites are defined by regular expressions, but the standard matcher recurses for each
+// character and would overflow the stack on a long reply. They are scans of linear time instead.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+namespace vo {
+
+enum class ReplyFault {
+  kEmpty,
+  kBadFormat,      // not JSON, or no array
+  kNoSuggestions,  // not two elements, or none in the second
+  kNotText,        // an array or an object where a suggestion belongs
+};
+
+using SuggestionReply = std::variant<std::vector<std::wstring>, ReplyFault>;
+
+[[nodiscard]] SuggestionReply ParseSuggestionReply(std::wstring_view body);
+
+// Replaces each match of  suggestCallBack\(([^\r]+[^)]+)\);  by its group.
+[[nodiscard]] std::wstring UnwrapScriptCalls(std::wstring_view text);
+
+// Replaces each match of  <span[^>]+>([^<]+)</span>  by its group.
+[[nodiscard]] std::wstring UnwrapSpans(std::wstring_view text);
+
+}  // namespace vo

@@ -1,0 +1,139 @@
+#include "search/box/SearchBoxUICtrlImpl.h"
+#include "support/Format.h"
+#include "tests/support/HostTest.h"
+#include "tests/support/UserLocale.h"
+
+namespace vo {
+namespace {
+
+class SearchBox : public HostTest {
+ protected:
+  ~SearchBox() override { Stop(); }
+
+  void Start(BrowserType browser = kBrowserTypeIE) {
+    Stop();
+    UseBrowser(browser);
+    ASSERT_EQ(CSearchBoxUICtrlImpl::CreateInstance(m_box), S_OK);
+    ASSERT_EQ(m_box->Initialize(Window().Id(), true, UIHost(), false), S_OK);
+    RunPending();
+  }
+
+  void Stop() {
+    if (const auto box = std::move(m_box)) box->Uninitialize();
+  }
+
+  std::wstring FieldText() { return Toolbar().Attribute(kSearchFieldId, L"value").value_or(L""); }
+
+  void Key(uint32_t key, bool down) { Window().Toolbar().RaiseKey(kSearchFieldId, {key, down}); }
+
+  // The box's text after the window has gone to a page with these inputs.
+  std::wstring TextAfterVisit(const std::wstring& url, std::wstring_view inputs) {
+    Host().Web().SetPage(standin::HostOf(url), Format(L"<html><body>{}</body></html>", inputs));
+    Window().Visit(url);
+    return FieldText();
+  }
+
+  ComPtr<CSearchBoxUICtrlImpl> m_box;
+};
+
+TEST_F(SearchBox, SearchesOnceForAHeldEnterAndOnItsButton) {
+  Start();
+  Window().TypeInToolbar(kSearchFieldId, L"ab");
+  Key(VK_RETURN, true);
+  Key(VK_RETURN, true);
+  EXPECT_THAT(probe::TakeRecords("host.Navigate"), ElementsAre(HasSubstr(L"/web?q=ab&")));
+  Key(VK_RETURN, false);
+  Key(VK_RETURN, true);
+  Window().ClickInToolbar(kSearchButtonId);
+  EXPECT_EQ(probe::TakeRecords("host.Navigate").size(), 2U);
+}
+
+TEST_F(SearchBox, ShowsItsStateAndTooltipAsEachBrowserNeeds) {
+  const struct {
+    BrowserType browser;
+    const wchar_t* element;
+    const wchar_t* activeClass;
+    std::optional<std::wstring> fieldTooltip;
+  } cases[] = {
+      {kBrowserTypeIE, L"voSBTextField", L"1", L"Talvor Safe Search"},
+      {kBrowserTypeFirefox, L"voSearchBox", L"voSearchActive", L"Talvor Safe Search"},
+      {kBrowserTypeChrome, L"voSBTextField", L"1", std::nullopt},
+  };
+  for (const auto& [browser, element, activeClass, fieldTooltip] : cases) {
+    Start(browser);
+    EXPECT_EQ(Toolbar().Attribute(kSearchFieldId, L"title"), fieldTooltip);
+    EXPECT_EQ(Toolbar().Attribute(kSearchButtonId, L"title"), L"Talvor Safe Search");
+    Window().Toolbar().Raise(kToolbarFocus, kSearchFieldId);
+    EXPECT_EQ(Toolbar().Attribute(element, L"class"), activeClass);
+    Key(VK_TAB, true);
+    EXPECT_EQ(Toolbar().Attribute(element, L"class"), L"");
+  }
+}
+
+TEST_F(SearchBox, KeepsItsTextWhenTheToolbarIsLoadedAgain) {
+  Start();
+  Window().TypeInToolbar(kSearchFieldId, L"ab");
+  Window().Toolbar().ReloadDocuments();
+  RunPending();
+  EXPECT_EQ(FieldText(), L"ab");
+  EXPECT_EQ(Toolbar().Attribute(kSearchFieldId, L"class"), L"1");
+}
+
+TEST_F(SearchBox, TakesTheTermsOfAResultsPageFromItsVisibleTextField) {
+  Start();
+  EXPECT_EQ(TextAfterVisit(L"https://www.bing.example/?q=x",
+                           L"<input hidden value=a><input type=password value=b><input type=text>"
+                           L"<input type=search value=Terms><input value=c>"),
+            L"Terms");
+  EXPECT_EQ(TextAfterVisit(L"https://www.bing.example/?q=y", L"<input value=TERMS>"), L"Terms");
+  EXPECT_EQ(TextAfterVisit(L"https://shop.example/?q=x", L"<input value=a>"), L"Terms");
+  EXPECT_EQ(TextAfterVisit(L"https://google.example/language_tools?q=x", L"<input value=a>"),
+            L"Terms");
+
+  const wchar_t* inputs = L"<input value=first><input name=P value=named>";
+  EXPECT_EQ(TextAfterVisit(L"https://yahoo.example/?p=ab", inputs), L"named");
+  EXPECT_EQ(TextAfterVisit(L"https://yahoo.example/?p=abcdefgh", inputs), L"first");
+}
+
+TEST_F(SearchBox, TakesAFramesUpdateOnlyWhenTheFrameIsAResultsPageToo) {
+  Start();
+  const wchar_t* results = L"https://www.bing.example/?q=x";
+  Key(VK_F5, true);
+  EXPECT_EQ(TextAfterVisit(results, L"<input value=terms>"), L"");
+
+  for (const auto& [frame, text] :
+       {std::pair{L"https://ads.example/?q=x", L""}, {results, L"terms"}}) {
+    Window().Tab().Raise<IPageUrlUpdateEvent>(
+        {.url = results, .flag = false, .otherUrl = frame, .page = Window().Tab().Page()});
+    EXPECT_EQ(FieldText(), text);
+  }
+}
+
+TEST_F(SearchBox, TakesNoTermsInChrome) {
+  Start(kBrowserTypeChrome);
+  EXPECT_EQ(TextAfterVisit(L"https://www.bing.example/?q=x", L"<input value=terms>"), L"");
+}
+
+TEST_F(SearchBox, StaysOffTheToolbarWithoutAProviderOrWhenOnlyItsInformationIsWanted) {
+  const CUserLocale unsupported{0x0419, 203};
+  Start();
+  SearchProviderInfo info;
+  EXPECT_EQ(m_box->GetSearchProviderInfo(info), E_FAIL);
+  ASSERT_EQ(m_box->Initialize(Window().Id(), false, UIHost(), true), S_OK);
+  EXPECT_EQ(m_box->GetSearchProviderInfo(info), S_OK);
+  EXPECT_THAT(info.providerUrlTemplate, HasSubstr(L"&o=provider&prt=%s"));
+  EXPECT_FALSE(Window().Toolbar().HasControl(kControlSearchBox));
+}
+
+TEST_F(SearchBox, KeepsItsProviderWhenInitializedAgain) {
+  Start();
+  Window().TypeInToolbar(kSearchFieldId, L"ab");
+  Window().ClickInToolbar(kSearchButtonId);
+  ASSERT_EQ(m_box->Initialize(Window().Id(), true, UIHost(), true), S_OK);
+  SearchProviderInfo info;
+  ASSERT_EQ(m_box->GetSearchProviderInfo(info), S_OK);
+  EXPECT_FALSE(info.needsFormatting);
+}
+
+}  // namespace
+}  // namespace vo

@@ -1,0 +1,140 @@
+#include <random>
+#include <regex>
+
+#include <gmock/gmock.h>
+
+#include "search/text/SearchEscape.h"
+#include "search/text/SearchUrl.h"
+#include "search/text/SuggestionMarkup.h"
+#include "search/text/SuggestionReply.h"
+#include "search/text/UrlUnescape.h"
+
+namespace vo {
+namespace {
+
+using Suggestions = std::vector<std::wstring>;
+
+std::wstring Repeat(std::wstring_view piece, size_t times) {
+  std::wstring text;
+  while (times-- > 0) text += piece;
+  return text;
+}
+
+TEST(SearchTerms, AreEscapedAndTidiedAsThePartnerExpects) {
+  const std::pair<const wchar_t*, const wchar_t*> cases[] = {
+      {L"a<b", L"a%26lt%3bb"},
+      {L"x & y", L"x%20%26%20y"},
+      {L"!'()*-._~", L"!'()*-._~"},
+      {L"\t\"#%+=?@{ü", L"%09%22%23%25%2b%3d%3f%40%7b%c3%bc"},
+      {L"A\\B", L"A%5cB"},
+      {L"Site:Ab\\Cd:E", L"site:Ab/Cd:E"},
+      {L"a/./b/../c/.", L"a/c/"},
+      {L"x:a/../../b", L"x:../b"},
+      {L"../a/.b/...", L"../a/.b/..."},
+  };
+  for (const auto& [text, escaped] : cases) EXPECT_EQ(EscapeSearchTerms(text), escaped);
+  EXPECT_TRUE(EscapeSearchTerms(std::wstring(2084, L'a')));
+  EXPECT_FALSE(EscapeSearchTerms(std::wstring(2082, L'a') + L' '));
+}
+
+TEST(SuggestionReplies, GiveTheirSuggestionsOrTheirFault) {
+  const std::pair<std::wstring, SuggestionReply> cases[] = {
+      {LR"(suggestCallBack(["a",["abc","<span class=x>ab</span>d"]]);)",
+       Suggestions{L"abc", L"abd"}},
+      {LR"(["no call",[1,true,null,"<span a></span>"]])",
+       Suggestions{L"1", L"true", L"", L"<span a></span>"}},
+      {L"", ReplyFault::kEmpty},
+      {L"<html>", ReplyFault::kBadFormat},
+      {LR"(suggestCallBack({"a":1});)", ReplyFault::kBadFormat},
+      {LR"(suggestCallBack(["a",["cut)", ReplyFault::kBadFormat},
+      {Repeat(L"[", 500'000), ReplyFault::kBadFormat},
+      {LR"(["a",["b"],[]])", ReplyFault::kNoSuggestions},
+      {LR"(["a",[]])", ReplyFault::kNoSuggestions},
+      {LR"(["a","b"])", ReplyFault::kNoSuggestions},
+      {LR"([])", ReplyFault::kNoSuggestions},
+      {LR"(["a",["b",["c"]]])", ReplyFault::kNotText},
+  };
+  for (const auto& [body, reply] : cases) EXPECT_EQ(ParseSuggestionReply(body), reply) << body;
+}
+
+TEST(SuggestionReplies, AreUnwrappedExactlyAsTheirPatternsWould) {
+  const auto compare = [](auto unwrap, const wchar_t* pattern, const Suggestions& pieces) {
+    const std::wregex expression{pattern};
+    std::mt19937 random{1};
+    for (int round = 0; round < 4000; ++round) {
+      std::wstring text;
+      for (auto count = random() % 12; count > 0; --count) text += pieces[random() % pieces.size()];
+      ASSERT_EQ(unwrap(text), std::regex_replace(text, expression, L"$1")) << text;
+    }
+  };
+  compare(UnwrapScriptCalls, L"suggestCallBack\\(([^\r]+[^)]+)\\);",
+          {L"suggestCallBack(", L");", L")", L";", L"\r", L"a", L"a"});
+  compare(UnwrapSpans, L"<span[^>]+>([^<]+)</span>",
+          {L"<span", L"<span a>", L"</span>", L">", L"<", L"a", L"a"});
+}
+
+// In quadratic time, any of these would run into the test's time limit.
+TEST(SuggestionReplies, OfAnyLengthAreScannedOnce) {
+  for (const wchar_t* piece :
+       {L"suggestCallBack(", L"suggestCallBack(a\r", L"<span", L"<span a>"}) {
+    const std::wstring text = Repeat(piece, 500'000);
+    EXPECT_TRUE(UnwrapSpans(UnwrapScriptCalls(text)) == text);
+  }
+}
+
+TEST(SuggestionItems, MarkTheTypedWordsAndCarryTheRestAsText) {
+  EXPECT_EQ(BuildItemHtml(L"car cat scar", 3, L"ca  car", std::nullopt),
+            L"<DIV id=\"voSBSuggestion3\" type=\"suggestion\" class=\"\">"
+            L"<A href=\"car cat scar\" class=\"voSBSuggestion\">"
+            L"<SPAN class=\"voSBTextHighlighted\">car</SPAN> "
+            L"<SPAN class=\"voSBTextHighlighted\">ca</SPAN>t scar</A></DIV>");
+  EXPECT_EQ(BuildItemHtml(L"<b>&\"", 0, L"<b", 0),
+            L"<DIV id=\"voSBSuggestion0\" type=\"suggestion\" class=\"1\">"
+            L"<A href=\"&lt;b&gt;&amp;&quot;\" class=\"voSBSuggestion\">"
+            L"<SPAN class=\"voSBTextHighlighted\">&lt;b</SPAN>&gt;&amp;&quot;</A></DIV>");
+  EXPECT_THAT(BuildItemHtml(L"a", 1, L"", 0), testing::HasSubstr(L"class=\"0\""));
+}
+
+TEST(Unescaping, IsStrictAndBounded) {
+  EXPECT_EQ(UnescapeUrl(L"a%20%41%62%E4%b8%AD"), L"a Ab中");
+  EXPECT_EQ(UnescapeUrl(std::wstring(255, L'a')), std::wstring(255, L'a'));
+  for (const std::wstring& text :
+       Suggestions{L"", L"a%", L"a%2", L"%2g", L"%00", Repeat(L"a", 256)}) {
+    EXPECT_EQ(UnescapeUrl(text), std::nullopt) << text;
+  }
+}
+
+TEST(ResultsPages, AreToldFromAnEnginesOtherPages) {
+  using enum SearchEngineKind;
+  const struct {
+    const wchar_t* address;
+    SearchUrlClass expected;
+    bool flag = true;
+  } cases[] = {
+      {L"https://google.example/search?q=a", {kEngineGoogle, true}},
+      {L"https://www.%67oogle.example/?aq=", {kEngineGoogle, true}},
+      {L"https://www.google.example/", {kEngineNone, true}},
+      {L"https://maps.google.example/?q=a", {}},
+      {L"https://translate.google.example/?q=a", {kEngineGoogle, true}},
+      {L"https://translate.google.example/?q=a", {}, false},
+      {L"https://www.GOOGLE.example/?q=a", {}},
+      {L"ftp://www.google.example/?q=a", {}},
+      {L"https://a.example/www.google.example/?q=a", {}},
+      {L"https://www.bing.example/search?q=a", {kEngineMicrosoft, true}},
+      {L"https://www.bing.example/MAPS/?q=a", {}},
+      {L"https://money.msn.example/?q=a", {}},
+      {L"https://search.yahoo.example/?p=abcdef", {kEngineYahoo, true, true}},
+      {L"https://search.yahoo.example/?p=abcdefg", {kEngineYahoo, true}},
+      {L"https://search.yahoo.example/?q=a", {kEngineNone, true}},
+      {L"https://mail.yahoo.example/?p=a", {}},
+      {L"https://search.talvor.example/web?q=a", {kEngineRud, true}},
+      {L"https://www.rud.example/web?q=&q=a", {kEngineNone, true}},
+      {L"no address", {}},
+  };
+  for (const auto& [address, expected, flag] : cases) {
+    EXPECT_EQ(ClassifySearchUrl(address, flag), expected) << address;
+  }
+}
+
+}  // namespace
+}  // namespace vo
