@@ -13,7 +13,6 @@ inline constexpr wchar_t kIsolationSilo[] = L"{B10000F0-7F3C-4E21-9B6D-000000000
 inline constexpr wchar_t kBaseLibraryKey[] = L"Quenkit";
 inline constexpr wchar_t kSharedComponentsValue[] = L"QKRootX64";
 inline constexpr wchar_t kSettingsFileValue[] = L"QKSETDB";
-inline constexpr wchar_t kSettingsInstanceValue[] = L"SettingsInstance";
 
 // Below the silo too: what the product says of itself.
 inline constexpr wchar_t kProductKey[] = L"Product";

@@ -40,7 +40,6 @@ void RegisterFolders(const Layout& layout) {
       {L"QKDATA", layout.dataFolder},
       {L"INSTALLCACHEDIR", JoinPath(JoinPath(layout.dataFolder, L"Cache"), kInstalledVersion)},
       {kSettingsFileValue, layout.SettingsFile()},
-      {kSettingsInstanceValue, kInstalledSettingsInstance},
       {L"APPDATA", layout.dataFolder},
   };
   CRegistryKey key;

@@ -22,15 +22,6 @@ void CopyDefault(const Layout& layout, const std::wstring& target) {
       JoinPath(JoinPath(layout.programFolder, L"Defaults"), FileNameOf(target)), target);
 }
 
-// The store runs inside its callers, so its service's device only has to open.
-void DefineSettingsDevice() {
-  const std::wstring name = std::wstring{L"qkConf_"} + kInstalledSettingsInstance;
-  wchar_t target[MAX_PATH];
-  if (QueryDosDeviceW(name.c_str(), target, MAX_PATH)) return;
-  // Should another process be quicker, the device is there all the same.
-  DefineDosDeviceW(DDD_RAW_TARGET_PATH, name.c_str(), L"\\Device\\Null");
-}
-
 }  // namespace
 
 std::wstring ProductKeyPath() { return SiloKeyPath(kProductKey); }
@@ -44,7 +35,6 @@ void InstallProduct(const Layout& layout) {
 
   CopyDefault(layout, layout.SettingsFile());
   CopyDefault(layout, JoinPath(layout.dataFolder, L"WQN\\Support.dat"));
-  DefineSettingsDevice();
 }
 
 }  // namespace vo::standin

@@ -6,7 +6,6 @@ namespace vo::standin {
 
 inline constexpr wchar_t kInstalledVersion[] = L"22.5.0.10";
 inline constexpr wchar_t kInstalledMachineId[] = L"{B10000F1-7F3C-4E21-9B6D-0000000000F1}";
-inline constexpr wchar_t kInstalledSettingsInstance[] = L"Keyvane";
 
 // The key, below HKEY_LOCAL_MACHINE, that holds PRODUCTID and its like.
 [[nodiscard]] std::wstring ProductKeyPath();

@@ -48,7 +48,8 @@ TEST_F(FeatureTest, OpeningReplacesAFeatureButAttachingDoesNot) {
   ASSERT_EQ(m_feature.GetFeatureObject(account), S_OK);
   ASSERT_EQ(manager.OpenFeature(FEATID_ProductInfo, m_feature), S_OK);
   EXPECT_EQ(probe::CallCount("qkBase.CreateObject"), 1U);
-  EXPECT_EQ(m_feature.Attach(account.Get(), nullptr), HRESULT_FROM_WIN32(ERROR_ALREADY_INITIALIZED));
+  EXPECT_EQ(m_feature.Attach(account.Get(), nullptr),
+            HRESULT_FROM_WIN32(ERROR_ALREADY_INITIALIZED));
   EXPECT_EQ(m_feature.GetName(), L"ProductInfo");
 
   m_feature.Detach();

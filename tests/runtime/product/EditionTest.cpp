@@ -1,8 +1,7 @@
-#include "runtime/product/Edition.h"
-
 #include <gtest/gtest.h>
 
 #include "runtime/product/Country.h"
+#include "runtime/product/Edition.h"
 
 namespace vo {
 namespace {

@@ -1,5 +1,4 @@
 #include "runtime/resources/ResourceExtractor.h"
-
 #include "tests/support/ProductTest.h"
 
 namespace vo {
@@ -20,8 +19,8 @@ class ResourceExtractorTest : public ProductTest {
                                   static_cast<DWORD>(name.size())));
     }
     EXPECT_TRUE(EndUpdateResourceW(update, FALSE));
-    EXPECT_EQ(TestKey(HKEY_LOCAL_MACHINE, standin::BaseLibraryKeyPath()).SetString(L"MUIDIR", m_path),
-              0);
+    EXPECT_EQ(
+        TestKey(HKEY_LOCAL_MACHINE, standin::BaseLibraryKeyPath()).SetString(L"MUIDIR", m_path), 0);
   }
 
   static std::string Content(const std::wstring& path) {

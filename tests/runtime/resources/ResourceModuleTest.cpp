@@ -1,5 +1,4 @@
 #include "runtime/resources/ResourceModule.h"
-
 #include "tests/support/ProductTest.h"
 
 namespace vo {
@@ -13,9 +12,9 @@ class ResourceModuleTest : public ProductTest {
   void UseMap(std::string_view entries) const {
     const std::wstring folder = m_sandbox.Path(L"Install");
     WriteTestFile(JoinPath(folder, L"stdres.dat"), "[MODULES]\r\n" + std::string{entries});
-    ASSERT_EQ(
-        TestKey(HKEY_LOCAL_MACHINE, standin::BaseLibraryKeyPath()).SetString(L"INSTALLDIR64", folder),
-        0);
+    ASSERT_EQ(TestKey(HKEY_LOCAL_MACHINE, standin::BaseLibraryKeyPath())
+                  .SetString(L"INSTALLDIR64", folder),
+              0);
   }
 };
 

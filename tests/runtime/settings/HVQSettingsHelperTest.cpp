@@ -1,5 +1,4 @@
 #include "runtime/settings/HVQSettingsHelper.h"
-
 #include "tests/support/ProductTest.h"
 #include "tests/support/Settings.h"
 

@@ -1,5 +1,4 @@
 #include "runtime/settings/KeyvaneOnOffSetting.h"
-
 #include "runtime/settings/SettingsKeys.h"
 #include "runtime/user/UserSid.h"
 #include "tests/support/ProductTest.h"

@@ -1,5 +1,4 @@
 #include "runtime/settings/SettingsHelper.h"
-
 #include "tests/support/AllocationFault.h"
 #include "tests/support/ProductTest.h"
 #include "tests/support/Settings.h"
@@ -74,8 +73,11 @@ TEST_F(SettingsHelperTest, ValueExistsTriesEachType) {
     const wchar_t* name;
     HRESULT result;
     bool exists;
-  } cases[] = {{L"text", S_OK, true},     {L"dword", S_OK, true},   {L"binary", S_OK, true},
-               {L"missing", S_OK, false}, {L"qword", E_FAIL, false}};
+  } cases[] = {{L"text", S_OK, true},
+               {L"dword", S_OK, true},
+               {L"binary", S_OK, true},
+               {L"missing", S_OK, false},
+               {L"qword", E_FAIL, false}};
   for (const auto& expected : cases) {
     bool exists = !expected.exists;
     EXPECT_EQ(m_helper.ValueExists(L"A", expected.name, exists), expected.result) << expected.name;

@@ -1,7 +1,5 @@
-#include "runtime/settings/SettingsStore.h"
-
-#include "platform/common/Installation.h"
 #include "runtime/settings/SettingsKeys.h"
+#include "runtime/settings/SettingsStore.h"
 #include "runtime/user/UserSid.h"
 #include "tests/support/ProductTest.h"
 #include "tests/support/Settings.h"
@@ -94,9 +92,7 @@ TEST_F(SettingsStoreTest, TheServiceIsReachableWhenItsDeviceOpens) {
   EXPECT_TRUE(IsSettingsServiceReachable());
   probe::Fail("qkBase.GetSettingsServiceInstanceId", {.times = 1});
   EXPECT_FALSE(IsSettingsServiceReachable());
-  ASSERT_EQ(TestKey(HKEY_LOCAL_MACHINE, standin::BaseLibraryKeyPath())
-                .SetString(standin::kSettingsInstanceValue, L"Stopped"),
-            0);
+  probe::SetKnob("qkBase.SettingsService", 0);
   EXPECT_FALSE(IsSettingsServiceReachable());
 }
 

@@ -1,7 +1,6 @@
-#include "runtime/text/UrlHelpers.h"
-
 #include <gtest/gtest.h>
 
+#include "runtime/text/UrlHelpers.h"
 #include "runtime/text/UrlParameter.h"
 
 namespace vo {

@@ -1,6 +1,6 @@
-#include "runtime/text/Utf8Buffer.h"
-
 #include <gtest/gtest.h>
+
+#include "runtime/text/Utf8Buffer.h"
 
 namespace vo {
 namespace {
