@@ -1,0 +1,174 @@
+#include "controller/extension/Referer.h"
+#include "platform/host/services/SmallServices.h"
+#include "support/Bstr.h"
+#include "tests/controller/toolbar/ToolbarTest.h"
+
+namespace vo {
+namespace {
+
+using testing::EndsWith;
+using testing::StartsWith;
+
+class ExtensionService : public ToolbarTest {
+ protected:
+  ExtensionService() { Start(); }
+
+  [[nodiscard]] std::wstring ReplacementOf(RatingState page) {
+    BlockPageModule replacement;
+    const HRESULT result = Service().GetBlockPageModule(page, replacement);
+    EXPECT_EQ(result, replacement.path.empty() ? S_FALSE : S_OK);
+    return replacement.path;
+  }
+
+  [[nodiscard]] std::wstring ReportUrl() {
+    Bstr url;
+    Service().BuildSiteReportUrl(L"a.example", url.Put());
+    return url.Text();
+  }
+
+  HMODULE m_module = GetModuleHandleW(L"user32.dll");
+};
+
+TEST_F(ExtensionService, SpendsAnIdOnlyOnAClientThatItTakes) {
+  const auto client = MakeObject<CRecordingClient>();
+  UIExtClientId id = 0;
+  EXPECT_EQ(Service().UnregisterClient(0), E_INVALIDARG);
+  EXPECT_EQ(Service().RegisterClient(nullptr, client.Get(), kUIExtClientToolbarEvents, &id), E_INVALIDARG);
+  EXPECT_EQ(Service().RegisterClient(nullptr, client.Get(), kUIExtClientKind4, &id), E_INVALIDARG);
+  EXPECT_EQ(Service().RegisterClient(m_module, nullptr, kUIExtClientKind1, &id), E_INVALIDARG);
+  EXPECT_EQ(Service().RegisterClient(m_module, client.Get(), 0, &id), E_FAIL);
+  EXPECT_EQ(id, 0U);
+
+  EXPECT_EQ(Register(Service(), kUIExtClientKind8, nullptr), 1U);
+  EXPECT_EQ(Register(Service(), 16), 2U);
+  EXPECT_EQ(Service().UnregisterClient(2), S_OK);
+  EXPECT_EQ(Service().UnregisterClient(2), S_OK);
+  EXPECT_EQ(Service().UnregisterClient(3), E_INVALIDARG);
+  EXPECT_EQ(Register(Service(), kUIExtClientKind1), 3U);
+}
+
+TEST_F(ExtensionService, SearchesAClientsModuleOnlyWhileItIsRegistered) {
+  const auto isSearched = [&] { return AtlRemoveResourceInstance(m_module) && AtlAddResourceInstance(m_module); };
+  const UIExtClientId id = Register(Service(), kUIExtClientKind1, m_module);
+  EXPECT_TRUE(isSearched());
+  Service().UnregisterClient(id);
+  EXPECT_FALSE(isSearched());
+
+  Register(Service(), kUIExtClientKind1, m_module);
+  Service().Uninitialize();
+  EXPECT_FALSE(isSearched());
+}
+
+TEST_F(ExtensionService, KeepsItemsForAsLongAsTheirClient) {
+  EXPECT_EQ(Service().SetItem(1, 7, L"text", 0, 0), E_INVALIDARG);
+  const UIExtClientId id = Register(Service(), kUIExtClientKind1);
+  EXPECT_EQ(Service().SetItem(id, 7, nullptr, 0, 0), E_INVALIDARG);
+  EXPECT_EQ(Service().SetItem(id, 7, L"text", 0, 0), S_OK);
+  EXPECT_EQ(Service().SetItem(id, 7, nullptr, 1, 2), S_OK);
+  EXPECT_EQ(Service().RemoveItem(id, 7), S_OK);
+  EXPECT_EQ(Service().RemoveItem(id, 7), S_FALSE);
+
+  Service().SetItem(id, 7, L"text", 0, 0);
+  Service().UnregisterClient(id);
+  EXPECT_EQ(Service().RemoveItem(id, 7), S_FALSE);
+  EXPECT_EQ(Service().SetClientValue(id, 1), S_OK);
+}
+
+TEST_F(ExtensionService, LetsAClientReplaceTwoBlockPagesUntilItLeaves) {
+  const UIExtClientId first = Register(Service(), kUIExtClientKind1);
+  const UIExtClientId second = Register(Service(), kUIExtClientKind1, m_module);
+  const UIExtClientId bare = Register(Service(), kUIExtClientKind1, nullptr);
+  EXPECT_EQ(Service().SetBlockPageModule(first, kRatingPageBad, L"x"), E_INVALIDARG);
+  EXPECT_EQ(Service().SetBlockPageModule(bare + 1, kRatingKnownBad, L"x"), E_INVALIDARG);
+  EXPECT_EQ(Service().SetBlockPageModule(bare, kRatingKnownBad, nullptr), E_FAIL);
+  EXPECT_EQ(ReplacementOf(kRatingKnownBad), L"");
+
+  EXPECT_EQ(Service().SetBlockPageModule(first, kRatingSuspicious, L"C:\\first.dll"), S_OK);
+  EXPECT_EQ(Service().SetBlockPageModule(first, kRatingKnownBad, L"C:\\first.dll"), S_OK);
+  EXPECT_EQ(Service().SetBlockPageModule(second, kRatingKnownBad, nullptr), S_OK);
+  EXPECT_THAT(ToLower(ReplacementOf(kRatingKnownBad)), EndsWith(L"\\user32.dll"));
+
+  Service().UnregisterClient(second);
+  EXPECT_EQ(ReplacementOf(kRatingKnownBad), L"");
+  EXPECT_EQ(ReplacementOf(kRatingSuspicious), L"C:\\first.dll");
+}
+
+class CPairs final : public CObject<INameValueEnumerator> {
+ public:
+  using Pair = std::pair<const wchar_t*, const wchar_t*>;
+  explicit CPairs(std::vector<Pair> pairs) : m_pairs{std::move(pairs)} {}
+
+  HRESULT GetPair(uint32_t index, BSTR* name, BSTR* value) noexcept override {
+    *name = SysAllocString(m_pairs[index].first);
+    *value = SysAllocString(m_pairs[index].second);
+    return S_OK;
+  }
+  HRESULT GetCount(uint32_t* count) noexcept override {
+    *count = static_cast<uint32_t>(m_pairs.size());
+    return S_OK;
+  }
+
+ private:
+  const std::vector<Pair> m_pairs;
+};
+
+TEST_F(ExtensionService, SendsPingsWithThePairsThatAreWhole) {
+  const auto send = [&](std::vector<CPairs::Pair> pairs) {
+    return Service().SendEventWithPairs(11030, 4, MakeObject<CPairs>(std::move(pairs)).Get(), true);
+  };
+  EXPECT_EQ(Service().SendEventWithPairs(11030, 4, nullptr, true), E_INVALIDARG);
+  EXPECT_EQ(send({}), E_INVALIDARG);
+  EXPECT_HRESULT_SUCCEEDED(send({{L"A", L"1"}, {L"B", nullptr}, {nullptr, L"3"}, {L"", L"4"}, {L"E", L"5"}}));
+  EXPECT_HRESULT_SUCCEEDED(Service().SendEvent(11012, 2, false));
+  EXPECT_THAT(probe::Records("ping"), ElementsAre(L"11030 4 (1,0) A=1 E=5", L"11012 2 (0,0)"));
+}
+
+TEST_F(ExtensionService, OpensTheReportWithTheCurrentPageAsReferer) {
+  Window().Visit(L"https://ann:secret@shop.example/basket");
+  EXPECT_EQ(Service().OpenSiteReport(L"", true, false), E_FAIL);
+  EXPECT_EQ(Service().OpenSiteReport(L"a.example/x y", true, false), S_OK);
+  EXPECT_EQ(Service().OpenSiteReport(L"b.example", false, true), S_OK);
+
+  const std::wstring server = standin::kReportServer;
+  EXPECT_THAT(probe::Records("host.Navigate"),
+              ElementsAre(testing::AllOf(StartsWith(server + L"?url=a.example%2Fx%20y&"), EndsWith(L" [new window]")),
+                          testing::AllOf(StartsWith(server + L"?url=b.example&"), testing::Not(EndsWith(L"]")))));
+  EXPECT_THAT(probe::Records("host.NavigateHeaders"), ElementsAre(L"Referer: https://shop.example/basket \r\n"));
+}
+
+TEST_F(ExtensionService, AsksTheSettingsForTheReportServerOnlyWhereTheHostHasNoService) {
+  Settings().SetString(L"Pelago\\Config", L"ReportServer", L"https://first.example/r");
+  probe::Fail("host.GetReportServer");
+  EXPECT_EQ(ReportUrl(), L"");
+  EXPECT_EQ(Service().OpenSiteReport(L"a.example", true, false), E_FAIL);
+
+  Host().Services().Remove<IPageInfoSrvc>();
+  EXPECT_THAT(ReportUrl(), StartsWith(L"https://first.example/r?url=a.example"));
+
+  Settings().SetString(L"Pelago\\Config", L"ReportServer", L"https://second.example/r");
+  EXPECT_THAT(ReportUrl(), StartsWith(L"https://first.example/r?"));
+}
+
+TEST(Referer, NamesOnlyAWebPageAndNeverItsCredentials) {
+  const std::wstring longUrl = L"https://a.example/" + std::wstring(282, L'x');
+  const std::pair<std::wstring, std::wstring> cases[] = {
+      {L"https://a.example/p?q=me@b.example", L"https://a.example/p?q=me@b.example"},
+      {L"https://ann:p@ss@a.example:8443/p", L"https://a.example:8443/p"},
+      {L"https://" + std::wstring(300, L'u') + L"@a.example/", L"https://a.example/"},
+      {longUrl, longUrl.substr(0, 255)},
+      {L"https://a.example/\r\nCookie: x=1", L""},
+      {L"https://a.example/\n", L""},
+      {L"https://a.example/\x7F", L""},
+      {L"https://ann:secret@a.example:port/", L""},
+      {L"ABOUT:blank", L""},
+      {L"RES://voUICtlr.loc/KNOWNBADREDIRECT.HTML", L""},
+      {L"", L""},
+  };
+  for (const auto& [page, referer] : cases) {
+    EXPECT_EQ(BuildRefererHeader(page, L"res://"), referer.empty() ? L"" : L"Referer: " + referer + L" \r\n");
+  }
+  EXPECT_NE(BuildRefererHeader(L"https://a.example/", L""), L"");
+}
+
+}  // namespace
+}  // namespace vo

@@ -1,0 +1,79 @@
+#include "platform/html/driver/LiveDocument.h"
+#include "sdk/host/Services.h"
+#include "tests/controller/toolbar/ToolbarTest.h"
+
+namespace vo {
+namespace {
+
+using standin::CLiveDocument;
+
+class ReportDialogOnDesktop : public ToolbarTest {
+ protected:
+  ReportDialogOnDesktop() { Start(); }
+
+  void Report(RatingState type, std::function<void(const CLiveDocument&)> actions) {
+    const standin::CWhenShown user{L"REPORTSITEDLG", std::move(actions)};
+    EXPECT_EQ(Service().ShowReportSiteDialog(kPageUrl, type), S_OK);
+    EXPECT_TRUE(user.HasRun());
+  }
+};
+
+TEST_F(ReportDialogOnDesktop, ShowsAFailureAndLetsTheUserTryAgain) {
+  probe::Fail("host.SubmitReport", {.times = 1});
+  Report(kRatingSuspicious, [](const CLiveDocument& dialog) {
+    EXPECT_TRUE(dialog.Click("SubmitBtn"));
+    EXPECT_TRUE(dialog.Shows("Failed"));
+    EXPECT_TRUE(dialog.Click("SubmitBtn"));
+    EXPECT_TRUE(dialog.Shows("Succeeded"));
+    EXPECT_FALSE(dialog.Shows("Failed"));
+  });
+  EXPECT_THAT(probe::Records("host.SubmitReport"), ElementsAre(std::wstring{kPageUrl} + L" 1"));
+}
+
+TEST_F(ReportDialogOnDesktop, StaysAsItIsWithoutTheService) {
+  Host().Services().Remove<ISiteReport>();
+  Report(kRatingUntested, [](const CLiveDocument& dialog) {
+    EXPECT_TRUE(dialog.Click("SubmitBtn"));
+    EXPECT_TRUE(dialog.Shows("Question"));
+    standin::PressKey(VK_ESCAPE);
+    EXPECT_FALSE(dialog.IsOpen());
+  });
+}
+
+TEST_F(ReportDialogOnDesktop, OpensTheHelpOfTheProduct) {
+  Report(kRatingPageBad, [](const CLiveDocument& dialog) {
+    EXPECT_TRUE(dialog.Click("WebsiteLnk"));
+    EXPECT_TRUE(dialog.Click("HelpLink"));
+    standin::PressKey(VK_F1);
+  });
+  EXPECT_THAT(probe::Records("user-command"), ElementsAre(HasSubstr(L"privacy_policy"), HasSubstr(L"report_as_safe_site_ZUK"), HasSubstr(L"report_as_safe_site_ZUK")));
+}
+
+TEST_F(ReportDialogOnDesktop, RunsTopmostOverThePageWhenTheFrameCannotOwnIt) {
+  const auto makeWindow = [] { return CreateWindowW(L"Static", L"", WS_POPUP | WS_VISIBLE, 0, 0, 800, 600, nullptr, nullptr, nullptr, nullptr); };
+  const Unique<HWND, DestroyWindow> page{makeWindow()};
+  Window().Browser().SetWindows(Unique<HWND, DestroyWindow>{makeWindow()}.Get(), page.Get());
+
+  Report(kRatingSafe, [&](const CLiveDocument& dialog) {
+    EXPECT_EQ(GetWindow(dialog.TopWindow(), GW_OWNER), page.Get());
+    EXPECT_NE(GetWindowLongW(dialog.TopWindow(), GWL_EXSTYLE) & WS_EX_TOPMOST, 0);
+  });
+}
+
+using ReportDialog = ToolbarTest;
+
+TEST_F(ReportDialog, FailsWhenItCannotBeShown) {
+  Start();
+  EXPECT_EQ(Service().ShowReportSiteDialog(L"", kRatingSafe), E_INVALIDARG);
+
+  probe::Fail("qkBase.ExpandPathVariables");
+  EXPECT_EQ(Service().ShowReportSiteDialog(kPageUrl, kRatingSafe), E_FAIL);
+  EXPECT_EQ(probe::CallCount("ORVHTML.DoModal"), 0U);
+
+  probe::ClearFaults();
+  probe::Fail("ORVHTML.DoModal", {.result = E_ABORT});
+  EXPECT_EQ(Service().ShowReportSiteDialog(kPageUrl, kRatingSafe), E_ABORT);
+}
+
+}  // namespace
+}  // namespace vo

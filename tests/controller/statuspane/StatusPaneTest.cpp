@@ -1,0 +1,163 @@
+#include "platform/host/desktop/BrowserFrame.h"
+#include "platform/html/driver/LiveDocument.h"
+#include "runtime/settings/SettingsKeys.h"
+#include "sdk/host/Services.h"
+#include "tests/controller/toolbar/ToolbarTest.h"
+
+namespace vo {
+namespace {
+
+using standin::CLiveDocument;
+
+class StatusPaneOnDesktop : public ToolbarTest {
+ protected:
+  StatusPaneOnDesktop() { Start(); }
+
+  CLiveDocument Open(RatingState state, const RatingDetails& details = {}) {
+    Rate(state, details);
+    Clock().Advance(std::chrono::seconds{1});
+    Window().ClickInToolbar(L"voTB_StatusBar");
+    return WaitForPane();
+  }
+
+  static CLiveDocument WaitForPane() { return CLiveDocument::WaitFor(L"SiteRatingPane").value(); }
+  static bool Closes(const CLiveDocument& pane) { return standin::PumpUntil([&] { return !pane.IsOpen(); }); }
+
+  RatingDetails DetailsNaming(const wchar_t* hostName) {
+    Window().SiteInformation().SetVerdict({.siteLevel = kLevelCaution, .hostName = hostName});
+    ComPtr<ISubRatingItem> check;
+    Window().SiteInformation().GetSubRatingItem(kCategorySecurity, kCheckSiteReputation, check.Put());
+    ComPtr<IOrvBase> item;
+    check->GetDetailItem(item.Put());
+    return {.info = Query<ISiteRatingInfo>(item)};
+  }
+
+  standin::CBrowserFrame m_frame{Host(), Window()};
+};
+
+TEST_F(StatusPaneOnDesktop, HidesTheButtonsTooltipUntilItCloses) {
+  const CLiveDocument pane = Open(kRatingCaution);
+  EXPECT_EQ(ButtonAttribute(L"title"), L"");
+
+  Clock().Advance(std::chrono::seconds{1});
+  Window().ClickInToolbar(L"voTB_StatusBar");
+  EXPECT_TRUE(pane.IsOpen()) << "a click on the button replaced the open pane";
+
+  ASSERT_TRUE(pane.Click("ClosePane"));
+  EXPECT_TRUE(Closes(pane));
+  EXPECT_EQ(ButtonAttribute(L"title"), L"Take care on this site.");
+
+  const CLiveDocument second = Open(kRatingCaution);
+  Rate(kRatingKnownBad);
+  EXPECT_TRUE(Closes(second));
+  EXPECT_EQ(ButtonAttribute(L"title"), L"This page is a known fraud.");
+}
+
+TEST_F(StatusPaneOnDesktop, GivesTheTooltipBackWhenItsDocumentDoesNotLoad) {
+  probe::Fail("ORVHTML.LoadDocument");
+  Window().ClickInToolbar(L"voTB_StatusBar");
+  EXPECT_EQ(ButtonAttribute(L"title"), L"No threats were found on this site.");
+}
+
+TEST_F(StatusPaneOnDesktop, OpensByItselfForTheRatingThatWasJustSet) {
+  m_toolbar->SetState(kRatingBrowserWarn, {});
+  EXPECT_EQ(m_toolbar->ShowStatusPaneTimed(), S_OK);
+  RunPending();
+  EXPECT_EQ(WaitForPane().Text("RatingText"), L"This site is unsafe");
+
+  ShowWindow(m_frame.Handle(), SW_HIDE);
+  EXPECT_EQ(m_toolbar->ShowStatusPaneTimed(), E_FAIL);
+}
+
+TEST_F(StatusPaneOnDesktop, HangsFromThePageWithoutAnArrowWhenThereIsNoButton) {
+  probe::Fail("host.GetToolbarElement");
+  m_toolbar->ShowStatusPaneTimed();
+  const CLiveDocument pane = WaitForPane();
+  RECT page{};
+  RECT popup{};
+  GetWindowRect(m_frame.PageView(), &page);
+  GetWindowRect(pane.TopWindow(), &popup);
+  EXPECT_EQ(popup.left, page.left);
+  EXPECT_EQ(popup.top, page.top - 14);
+  EXPECT_EQ(pane.Attribute("body", "pointer"), L"");
+}
+
+TEST_F(StatusPaneOnDesktop, NamesTheRatedHostElseThePageAndWritesItAsText) {
+  Window().Visit(L"https://page.example:8443/path");
+  EXPECT_EQ(Open(kRatingUntested).Text("Domain"), L"page.example");
+  EXPECT_EQ(Open(kRatingCaution, DetailsNaming(L"rated.example")).Text("Domain"), L"rated.example");
+
+  Host().Profile().majorVersion = 6;
+  EXPECT_EQ(Open(kRatingCaution, DetailsNaming(L"<b>x</b>")).Text("Domain"), L"<b>x</b>");
+}
+
+TEST_F(StatusPaneOnDesktop, OffersNoReportWhereThereCanBeNone) {
+  Window().Visit(L"FILE:///c:/page.html");
+  Features().SetAttribute(FEATID_WebProtection, kAttributeReportSite, false);
+  const CLiveDocument pane = Open(kRatingSafeUnrated);
+  EXPECT_FALSE(pane.Shows("FullReport"));
+  EXPECT_FALSE(pane.Shows("ReportSite"));
+  EXPECT_TRUE(pane.Shows("Help"));
+}
+
+TEST_F(StatusPaneOnDesktop, OffersNoFullReportWithoutThePageInformationService) {
+  Host().Services().Remove<IPageInfoSrvc>();
+  EXPECT_FALSE(Open(kRatingSafe).Shows("FullReport"));
+}
+
+TEST_F(StatusPaneOnDesktop, ClosesForHelpOnItsState) {
+  const CLiveDocument pane = Open(kRatingSecured);
+  EXPECT_EQ(pane.Text("RatingText"), L"This site is secured");
+  ASSERT_TRUE(pane.Click("Help"));
+  EXPECT_TRUE(Closes(pane));
+
+  const CLiveDocument second = Open(kRatingPIIFormSuspiciousShop);
+  standin::PressKey(VK_F1);
+  EXPECT_TRUE(Closes(second));
+  EXPECT_THAT(probe::Records("host.Navigate"), ElementsAre(testing::EndsWith(L"/Talvor_Secured_OXA"), testing::EndsWith(L"/TOMN_ID_browse_with_caution_VJ")));
+}
+
+TEST_F(StatusPaneOnDesktop, FollowsALearnMoreLinkOnlyWhenOneIsConfigured) {
+  const CLiveDocument pane = Open(kRatingShopSafe);
+  pane.Element("ClosePane")->SetAttribute("action", L"learnmorelink");
+  Settings().DeleteValue(kGuaranteeConfigurationKey, L"LearnMoreLink");
+  ASSERT_TRUE(pane.Click("ClosePane"));
+  EXPECT_TRUE(pane.IsOpen());
+
+  Settings().SetString(kGuaranteeConfigurationKey, L"LearnMoreLink", L"https://more.example/");
+  ASSERT_TRUE(pane.Click("ClosePane"));
+  EXPECT_TRUE(Closes(pane));
+  EXPECT_THAT(probe::Records("host.Navigate"), ElementsAre(L"https://more.example/ [new window]"));
+}
+
+TEST_F(StatusPaneOnDesktop, OffersToTurnProtectionOnBehindThePassword) {
+  EXPECT_FALSE(Open(kRatingProtectionOff).Shows("ErrorButton"));
+
+  probe::SetKnob("kxCred.PasswordEnabled", 1);
+  probe::Fail("kxCred.PromptPassword", {.result = E_ABORT, .times = 1});
+  const CLiveDocument pane = Open(kRatingProtectionOff);
+  EXPECT_EQ(pane.Text("ErrorButton"), L"Turn on web protection");
+  ASSERT_TRUE(pane.Click("ErrorButton"));
+  EXPECT_TRUE(pane.IsOpen());
+
+  const standin::CWhenShown notice{L"ALERTDLG", [&](const CLiveDocument& alert) {
+    EXPECT_FALSE(pane.IsOpen());
+    EXPECT_TRUE(alert.Click("btn_ok"));
+  }};
+  ASSERT_TRUE(pane.Click("ErrorButton"));
+  EXPECT_TRUE(notice.HasRun());
+}
+
+TEST_F(StatusPaneOnDesktop, OutlivesAWindowThatClosesUnderItsDialog) {
+  const CLiveDocument pane = Open(kRatingCaution);
+  const standin::CWhenShown report{L"REPORTSITEDLG", [&](const CLiveDocument& dialog) {
+    std::exchange(m_toolbar, MakeObject<CUIControllerImpl>())->Uninitialize();
+    EXPECT_TRUE(dialog.Click("SubmitBtn"));
+    EXPECT_TRUE(dialog.Click("CloseBtn"));
+  }};
+  ASSERT_TRUE(pane.Click("ReportSite"));
+  EXPECT_THAT(probe::Records("host.SubmitReport"), ElementsAre(std::wstring{kPageUrl} + L" 2"));
+}
+
+}  // namespace
+}  // namespace vo
