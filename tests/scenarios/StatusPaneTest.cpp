@@ -54,8 +54,11 @@ TEST_F(StatusPaneOnDesktop, ExplainsTheRatingUnderTheButtonAndLeadsToTheFullRepo
 
     ASSERT_TRUE(pane.Click("FullReport"));
     EXPECT_TRUE(standin::PumpUntil([&] { return !pane.IsOpen(); }));
-    EXPECT_THAT(probe::TakeRecords("host.Navigate"), ElementsAre(StartsWith(L"https://report.talvor.example/site?url=https%3A%2F%2Fdownloads.example%2F&")));
-    EXPECT_THAT(probe::TakeRecords("host.NavigateHeaders"), ElementsAre(L"Referer: https://downloads.example/ \r\n"));
+    EXPECT_THAT(probe::TakeRecords("host.Navigate"),
+                ElementsAre(StartsWith(
+                    L"https://report.talvor.example/site?url=https:%2F%2Fdownloads.example%2F&")));
+    EXPECT_THAT(probe::TakeRecords("host.NavigateHeaders"),
+                ElementsAre(L"Referer: https://downloads.example/ \r\n"));
   }
 }
 
@@ -82,16 +85,18 @@ TEST_F(StatusPaneOnDesktop, ReportsTheSiteBehindABlockPage) {
   EXPECT_FALSE(pane.Shows("FullReport"));
 
   const standin::CWhenShown user{L"REPORTSITEDLG", [](const CLiveDocument& dialog) {
-    EXPECT_EQ(dialog.Text("title"), L"Report this site as safe");
-    EXPECT_EQ(dialog.Text("urlsubmit"), L"https://bank-login.example/sign-in");
-    EXPECT_TRUE(dialog.Click("SubmitBtn"));
-    EXPECT_EQ(dialog.Attribute("PopupAlert", "view"), L"succeeded");
-    EXPECT_EQ(dialog.Text("CloseBtn"), L"Close");
-    EXPECT_TRUE(dialog.Click("CloseBtn"));
-    EXPECT_FALSE(dialog.IsOpen());
-  }};
+                                   EXPECT_EQ(dialog.Text("title"), L"Report this site as safe");
+                                   EXPECT_EQ(dialog.Text("urlsubmit"),
+                                             L"https://bank-login.example/sign-in");
+                                   EXPECT_TRUE(dialog.Click("SubmitBtn"));
+                                   EXPECT_EQ(dialog.Attribute("PopupAlert", "view"), L"succeeded");
+                                   EXPECT_EQ(dialog.Text("CloseBtn"), L"Close");
+                                   EXPECT_TRUE(dialog.Click("CloseBtn"));
+                                   EXPECT_FALSE(dialog.IsOpen());
+                                 }};
   ASSERT_TRUE(pane.Click("ReportSite"));
-  EXPECT_THAT(probe::Records("host.SubmitReport"), ElementsAre(L"https://bank-login.example/sign-in?user=ann 1"));
+  EXPECT_THAT(probe::Records("host.SubmitReport"),
+              ElementsAre(L"https://bank-login.example/sign-in?user=ann 1"));
 }
 
 using ReportDialog = LibraryTest;

@@ -1,5 +1,4 @@
 #include "controller/display/StateMgr.h"
-
 #include "tests/controller/toolbar/ToolbarTest.h"
 
 namespace vo {
@@ -48,7 +47,9 @@ TEST_F(StateMgr, KeepsShowingWhatItHadForAStateThatItDoesNotKnow) {
 
 TEST_F(StateMgr, FreesARecordThatIsNeverDelivered) {
   const uint32_t objects = LiveObjectCount();
-  const auto post = [&] { return m_manager->PostState({kRatingKnownBad, {.details = MakeObject<CDetails>()}}); };
+  const auto post = [&] {
+    return m_manager->PostState({kRatingKnownBad, {.details = MakeObject<CDetails>()}});
+  };
 
   probe::Fail("host.PostState", {.result = E_ABORT, .times = 1});
   EXPECT_EQ(post(), E_ABORT);
@@ -66,7 +67,9 @@ TEST_F(StateMgr, FreesARecordThatIsNeverDelivered) {
 TEST_F(StateMgr, SurvivesAShutdownFromInsideItsWrite) {
   struct Saboteur final : standin::DocumentObserver {
     explicit Saboteur(CStateMgr& target) : manager{target} {}
-    void OnAttributeChanged(const standin::Node&, std::wstring_view) override { manager.Shutdown(); }
+    void OnAttributeChanged(const standin::Node&, std::wstring_view) override {
+      manager.Shutdown();
+    }
     void OnContentChanged(const standin::Node&) override {}
     RECT ScreenRect(const standin::Node&) override { return {}; }
     CStateMgr& manager;

@@ -33,7 +33,8 @@ TEST_F(ExtensionService, SpendsAnIdOnlyOnAClientThatItTakes) {
   const auto client = MakeObject<CRecordingClient>();
   UIExtClientId id = 0;
   EXPECT_EQ(Service().UnregisterClient(0), E_INVALIDARG);
-  EXPECT_EQ(Service().RegisterClient(nullptr, client.Get(), kUIExtClientToolbarEvents, &id), E_INVALIDARG);
+  EXPECT_EQ(Service().RegisterClient(nullptr, client.Get(), kUIExtClientToolbarEvents, &id),
+            E_INVALIDARG);
   EXPECT_EQ(Service().RegisterClient(nullptr, client.Get(), kUIExtClientKind4, &id), E_INVALIDARG);
   EXPECT_EQ(Service().RegisterClient(m_module, nullptr, kUIExtClientKind1, &id), E_INVALIDARG);
   EXPECT_EQ(Service().RegisterClient(m_module, client.Get(), 0, &id), E_FAIL);
@@ -48,7 +49,9 @@ TEST_F(ExtensionService, SpendsAnIdOnlyOnAClientThatItTakes) {
 }
 
 TEST_F(ExtensionService, SearchesAClientsModuleOnlyWhileItIsRegistered) {
-  const auto isSearched = [&] { return AtlRemoveResourceInstance(m_module) && AtlAddResourceInstance(m_module); };
+  const auto isSearched = [&] {
+    return AtlRemoveResourceInstance(m_module) && AtlAddResourceInstance(m_module);
+  };
   const UIExtClientId id = Register(Service(), kUIExtClientKind1, m_module);
   EXPECT_TRUE(isSearched());
   Service().UnregisterClient(id);
@@ -118,7 +121,8 @@ TEST_F(ExtensionService, SendsPingsWithThePairsThatAreWhole) {
   };
   EXPECT_EQ(Service().SendEventWithPairs(11030, 4, nullptr, true), E_INVALIDARG);
   EXPECT_EQ(send({}), E_INVALIDARG);
-  EXPECT_HRESULT_SUCCEEDED(send({{L"A", L"1"}, {L"B", nullptr}, {nullptr, L"3"}, {L"", L"4"}, {L"E", L"5"}}));
+  EXPECT_HRESULT_SUCCEEDED(
+      send({{L"A", L"1"}, {L"B", nullptr}, {nullptr, L"3"}, {L"", L"4"}, {L"E", L"5"}}));
   EXPECT_HRESULT_SUCCEEDED(Service().SendEvent(11012, 2, false));
   EXPECT_THAT(probe::Records("ping"), ElementsAre(L"11030 4 (1,0) A=1 E=5", L"11012 2 (0,0)"));
 }
@@ -131,9 +135,12 @@ TEST_F(ExtensionService, OpensTheReportWithTheCurrentPageAsReferer) {
 
   const std::wstring server = standin::kReportServer;
   EXPECT_THAT(probe::Records("host.Navigate"),
-              ElementsAre(testing::AllOf(StartsWith(server + L"?url=a.example%2Fx%20y&"), EndsWith(L" [new window]")),
-                          testing::AllOf(StartsWith(server + L"?url=b.example&"), testing::Not(EndsWith(L"]")))));
-  EXPECT_THAT(probe::Records("host.NavigateHeaders"), ElementsAre(L"Referer: https://shop.example/basket \r\n"));
+              ElementsAre(testing::AllOf(StartsWith(server + L"?url=a.example%2Fx%20y&"),
+                                         EndsWith(L" [new window]")),
+                          testing::AllOf(StartsWith(server + L"?url=b.example&"),
+                                         testing::Not(EndsWith(L"]")))));
+  EXPECT_THAT(probe::Records("host.NavigateHeaders"),
+              ElementsAre(L"Referer: https://shop.example/basket \r\n"));
 }
 
 TEST_F(ExtensionService, AsksTheSettingsForTheReportServerOnlyWhereTheHostHasNoService) {
@@ -165,7 +172,8 @@ TEST(Referer, NamesOnlyAWebPageAndNeverItsCredentials) {
       {L"", L""},
   };
   for (const auto& [page, referer] : cases) {
-    EXPECT_EQ(BuildRefererHeader(page, L"res://"), referer.empty() ? L"" : L"Referer: " + referer + L" \r\n");
+    EXPECT_EQ(BuildRefererHeader(page, L"res://"),
+              referer.empty() ? L"" : L"Referer: " + referer + L" \r\n");
   }
   EXPECT_NE(BuildRefererHeader(L"https://a.example/", L""), L"");
 }

@@ -1,6 +1,6 @@
-#include "controller/report/ReportRules.h"
-
 #include <gtest/gtest.h>
+
+#include "controller/report/ReportRules.h"
 
 namespace vo {
 namespace {

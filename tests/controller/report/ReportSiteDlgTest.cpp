@@ -1,4 +1,5 @@
 #include "platform/html/driver/LiveDocument.h"
+#include "runtime/settings/SettingsKeys.h"
 #include "sdk/host/Services.h"
 #include "tests/controller/toolbar/ToolbarTest.h"
 
@@ -9,12 +10,21 @@ using standin::CLiveDocument;
 
 class ReportDialogOnDesktop : public ToolbarTest {
  protected:
-  ReportDialogOnDesktop() { Start(); }
-
   void Report(RatingState type, std::function<void(const CLiveDocument&)> actions) {
+    Start();
     const standin::CWhenShown user{L"REPORTSITEDLG", std::move(actions)};
     EXPECT_EQ(Service().ShowReportSiteDialog(kPageUrl, type), S_OK);
     EXPECT_TRUE(user.HasRun());
+  }
+
+  // For the privacy link, the help link and F1.
+  std::vector<std::wstring> HelpRequests(RatingState type) {
+    Report(type, [](const CLiveDocument& dialog) {
+      EXPECT_TRUE(dialog.Click("WebsiteLnk"));
+      EXPECT_TRUE(dialog.Click("HelpLink"));
+      standin::PressKey(VK_F1);
+    });
+    return probe::Records("user-command");
   }
 };
 
@@ -41,16 +51,23 @@ TEST_F(ReportDialogOnDesktop, StaysAsItIsWithoutTheService) {
 }
 
 TEST_F(ReportDialogOnDesktop, OpensTheHelpOfTheProduct) {
-  Report(kRatingPageBad, [](const CLiveDocument& dialog) {
-    EXPECT_TRUE(dialog.Click("WebsiteLnk"));
-    EXPECT_TRUE(dialog.Click("HelpLink"));
-    standin::PressKey(VK_F1);
-  });
-  EXPECT_THAT(probe::Records("user-command"), ElementsAre(HasSubstr(L"privacy_policy"), HasSubstr(L"report_as_safe_site_ZUK"), HasSubstr(L"report_as_safe_site_ZUK")));
+  EXPECT_THAT(HelpRequests(kRatingPageBad),
+              ElementsAre(HasSubstr(L"privacy_policy"), HasSubstr(L"report_as_safe_site_ZUK"),
+                          HasSubstr(L"report_as_safe_site_ZUK")));
+}
+
+TEST_F(ReportDialogOnDesktop, HasLinksOfItsOwnInTheStandaloneProduct) {
+  Settings().SetDword(kInstallOptionsKey, L"StandaloneKeyvane", 1);
+  EXPECT_THAT(HelpRequests(kRatingSafe),
+              ElementsAre(HasSubstr(L"KVNS_Privacy"), HasSubstr(L"KVNS_Report"),
+                          HasSubstr(L"report_site")));
 }
 
 TEST_F(ReportDialogOnDesktop, RunsTopmostOverThePageWhenTheFrameCannotOwnIt) {
-  const auto makeWindow = [] { return CreateWindowW(L"Static", L"", WS_POPUP | WS_VISIBLE, 0, 0, 800, 600, nullptr, nullptr, nullptr, nullptr); };
+  const auto makeWindow = [] {
+    return CreateWindowW(L"Static", L"", WS_POPUP | WS_VISIBLE, 0, 0, 800, 600, nullptr, nullptr,
+                         nullptr, nullptr);
+  };
   const Unique<HWND, DestroyWindow> page{makeWindow()};
   Window().Browser().SetWindows(Unique<HWND, DestroyWindow>{makeWindow()}.Get(), page.Get());
 

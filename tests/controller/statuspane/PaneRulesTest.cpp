@@ -1,7 +1,6 @@
-#include "controller/statuspane/PaneRules.h"
-
 #include "controller/statuspane/PaneGeometry.h"
 #include "controller/statuspane/PaneInfo.h"
+#include "controller/statuspane/PaneRules.h"
 #include "tests/support/ProductTest.h"
 
 namespace vo {
@@ -12,11 +11,12 @@ using enum ThreatLabel;
 TEST(PaneRules, GiveEachStateItsColourAndSections) {
   // d: description, t: threats, r: full report
   const std::pair<std::wstring_view, std::string_view> expected[kRatingStateCount] = {
-      {L"neutral", "tr"}, {L"neutral", "dr"}, {L"unknown", "dr"}, {L"tauth", "dr"}, {L"tsecured", "tr"},
-      {L"neutral_shop", "tr"}, {L"neutral_shop", "tr"}, {L"warn", "tr"}, {L"warn", "tr"}, {L"red", "d"},
-      {L"red", "d"}, {L"red", "tr"}, {L"red", "tr"}, {L"neutral", "tr"}, {L"warn", "tr"},
-      {L"warn", "tr"}, {L"red", "dtr"}, {L"red", "dtr"}, {L"red", "dtr"}, {L"red", "dtr"},
-      {L"unknown", "dr"}, {L"unknown", "d"}, {L"unknown", "d"}};
+      {L"neutral", "tr"},  {L"neutral", "dr"},      {L"unknown", "dr"},      {L"tauth", "dr"},
+      {L"tsecured", "tr"}, {L"neutral_shop", "tr"}, {L"neutral_shop", "tr"}, {L"warn", "tr"},
+      {L"warn", "tr"},     {L"red", "d"},           {L"red", "d"},           {L"red", "tr"},
+      {L"red", "tr"},      {L"neutral", "tr"},      {L"warn", "tr"},         {L"warn", "tr"},
+      {L"red", "dtr"},     {L"red", "dtr"},         {L"red", "dtr"},         {L"red", "dtr"},
+      {L"unknown", "dr"},  {L"unknown", "d"},       {L"unknown", "d"}};
   for (uint32_t number = 0; const auto& [paneClass, letters] : expected) {
     SCOPED_TRACE(number);
     const RatingState state = PaneStateFor(RatingState{number++});
@@ -28,8 +28,10 @@ TEST(PaneRules, GiveEachStateItsColourAndSections) {
 
 TEST(PaneRules, ListTheThreatsThatAreKnown) {
   using Rows = std::vector<ThreatRow>;
-  const Rows zeros{{kComputerThreats, 0}, {kIdentityThreats, 0}, {kAnnoyances, 0}, {kAnnoyances, 0}};
-  const Rows counted{{kComputerThreats, 1}, {kIdentityThreats, 2}, {kAnnoyances, 4}, {kAnnoyances, 7}};
+  const Rows zeros{
+      {kComputerThreats, 0}, {kIdentityThreats, 0}, {kAnnoyances, 0}, {kAnnoyances, 0}};
+  const Rows counted{
+      {kComputerThreats, 1}, {kIdentityThreats, 2}, {kAnnoyances, 4}, {kAnnoyances, 7}};
   const auto withAttacks = [](Rows rows) {
     rows.push_back({kAttacks, 3});
     return rows;
@@ -44,7 +46,8 @@ TEST(PaneRules, ListTheThreatsThatAreKnown) {
   EXPECT_EQ(ThreatRowsFor(kRatingBrowserBad, {}, 3), withAttacks({}));
   EXPECT_EQ(ThreatRowsFor(kRatingBrowserWarn, {}, 3), withAttacks({}));
   EXPECT_EQ(ThreatRowsFor(kRatingBrowserBadShopBad, {}, 3), withAttacks(zeros));
-  EXPECT_EQ(ThreatRowsFor(kRatingPageBad, ThreatCounts{UINT32_MAX, 1, 0}, {}).back().count, 0x1'0000'0000U);
+  EXPECT_EQ(ThreatRowsFor(kRatingPageBad, ThreatCounts{UINT32_MAX, 1, 0}, {}).back().count,
+            0x1'0000'0000U);
 }
 
 constexpr SIZE kPane{300, 200};
@@ -57,22 +60,21 @@ TEST(PaneGeometry, KeepsThePaneOnTheScreenAndItsArrowOnTheButton) {
     std::tuple<LONG, LONG, bool, int> expected;
   };
   const Case cases[] = {
-      {{95, 80}, {100, 50}, {95, 80, false, 15}},
-      {{-50, 80}, {-9, 50}, {0, 80, false, 2}},
-      {{900, 80}, {905, 50}, {700, 80, false, 215}},
-      {{990, 80}, {995, 50}, {700, 80, false, 278}},
-      {{95, 500}, {100, 470}, {95, 500, false, 15}},
-      {{95, 501}, {100, 471}, {95, 271, true, 15}},
+      {{95, 80}, {100, 50}, {95, 80, false, 15}},    {{-50, 80}, {-9, 50}, {0, 80, false, 2}},
+      {{900, 80}, {905, 50}, {700, 80, false, 215}}, {{990, 80}, {995, 50}, {700, 80, false, 278}},
+      {{95, 500}, {100, 470}, {95, 500, false, 15}}, {{95, 501}, {100, 471}, {95, 271, true, 15}},
   };
   for (const Case& each : cases) {
     const PanePlacement placed = PlaceAtButton(each.proposed, kPane, each.button, 40, kWorkArea);
-    EXPECT_EQ(std::tuple(placed.origin.x, placed.origin.y, placed.opensUpwards, placed.arrowOffset), each.expected);
+    EXPECT_EQ(std::tuple(placed.origin.x, placed.origin.y, placed.opensUpwards, placed.arrowOffset),
+              each.expected);
   }
 }
 
 TEST(PaneGeometry, HangsAPaneWithoutAButtonFromThePagesEdge) {
   const auto place = [](LONG left, LONG right, LONG top, bool rightAligned) {
-    const POINT origin = PlaceAtPageEdge(top, kPane, {left, top, right, top}, rightAligned, kWorkArea);
+    const POINT origin =
+        PlaceAtPageEdge(top, kPane, {left, top, right, top}, rightAligned, kWorkArea);
     return std::pair<int, int>{origin.x, origin.y};
   };
   EXPECT_EQ(place(100, 900, 80, false), std::pair(100, 66));

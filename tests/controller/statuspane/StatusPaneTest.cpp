@@ -21,12 +21,15 @@ class StatusPaneOnDesktop : public ToolbarTest {
   }
 
   static CLiveDocument WaitForPane() { return CLiveDocument::WaitFor(L"SiteRatingPane").value(); }
-  static bool Closes(const CLiveDocument& pane) { return standin::PumpUntil([&] { return !pane.IsOpen(); }); }
+  static bool Closes(const CLiveDocument& pane) {
+    return standin::PumpUntil([&] { return !pane.IsOpen(); });
+  }
 
   RatingDetails DetailsNaming(const wchar_t* hostName) {
     Window().SiteInformation().SetVerdict({.siteLevel = kLevelCaution, .hostName = hostName});
     ComPtr<ISubRatingItem> check;
-    Window().SiteInformation().GetSubRatingItem(kCategorySecurity, kCheckSiteReputation, check.Put());
+    Window().SiteInformation().GetSubRatingItem(kCategorySecurity, kCheckSiteReputation,
+                                                check.Put());
     ComPtr<IOrvBase> item;
     check->GetDetailItem(item.Put());
     return {.info = Query<ISiteRatingInfo>(item)};
@@ -114,7 +117,9 @@ TEST_F(StatusPaneOnDesktop, ClosesForHelpOnItsState) {
   const CLiveDocument second = Open(kRatingPIIFormSuspiciousShop);
   standin::PressKey(VK_F1);
   EXPECT_TRUE(Closes(second));
-  EXPECT_THAT(probe::Records("host.Navigate"), ElementsAre(testing::EndsWith(L"/Talvor_Secured_OXA"), testing::EndsWith(L"/TOMN_ID_browse_with_caution_VJ")));
+  EXPECT_THAT(probe::Records("host.Navigate"),
+              ElementsAre(testing::EndsWith(L"/Talvor_Secured_OXA"),
+                          testing::EndsWith(L"/TOMN_ID_browse_with_caution_VJ")));
 }
 
 TEST_F(StatusPaneOnDesktop, FollowsALearnMoreLinkOnlyWhenOneIsConfigured) {
@@ -141,20 +146,21 @@ TEST_F(StatusPaneOnDesktop, OffersToTurnProtectionOnBehindThePassword) {
   EXPECT_TRUE(pane.IsOpen());
 
   const standin::CWhenShown notice{L"ALERTDLG", [&](const CLiveDocument& alert) {
-    EXPECT_FALSE(pane.IsOpen());
-    EXPECT_TRUE(alert.Click("btn_ok"));
-  }};
+                                     EXPECT_FALSE(pane.IsOpen());
+                                     EXPECT_TRUE(alert.Click("btn_ok"));
+                                   }};
   ASSERT_TRUE(pane.Click("ErrorButton"));
   EXPECT_TRUE(notice.HasRun());
 }
 
 TEST_F(StatusPaneOnDesktop, OutlivesAWindowThatClosesUnderItsDialog) {
   const CLiveDocument pane = Open(kRatingCaution);
-  const standin::CWhenShown report{L"REPORTSITEDLG", [&](const CLiveDocument& dialog) {
-    std::exchange(m_toolbar, MakeObject<CUIControllerImpl>())->Uninitialize();
-    EXPECT_TRUE(dialog.Click("SubmitBtn"));
-    EXPECT_TRUE(dialog.Click("CloseBtn"));
-  }};
+  const standin::CWhenShown report{
+      L"REPORTSITEDLG", [&](const CLiveDocument& dialog) {
+        std::exchange(m_toolbar, MakeObject<CUIControllerImpl>())->Uninitialize();
+        EXPECT_TRUE(dialog.Click("SubmitBtn"));
+        EXPECT_TRUE(dialog.Click("CloseBtn"));
+      }};
   ASSERT_TRUE(pane.Click("ReportSite"));
   EXPECT_THAT(probe::Records("host.SubmitReport"), ElementsAre(std::wstring{kPageUrl} + L" 2"));
 }

@@ -49,7 +49,8 @@ TEST_F(RatingButton, ShowsEveryStateWithItsClassTextTooltipAndHelp) {
 
     BOOL handled = FALSE;
     m_toolbar->OnClick(L"lnkHelp", &handled);
-    EXPECT_THAT(probe::TakeRecords("host.Navigate"), ElementsAre(std::wstring{L"https://help.talvor.example/topics/"} + look.help));
+    EXPECT_THAT(probe::TakeRecords("host.Navigate"),
+                ElementsAre(std::wstring{L"https://help.talvor.example/topics/"} + look.help));
   }
 }
 
@@ -80,7 +81,9 @@ TEST_F(RatingButton, NamesDocumentsThatItsModuleHas) {
     HMODULE own = nullptr;
     Bstr name;
     Bstr second;
-    ASSERT_EQ(m_toolbar->GetDocuments(ToolbarBrowserKind{kind}, &resources, &own, name.Put(), second.Put()), S_OK);
+    ASSERT_EQ(m_toolbar->GetDocuments(ToolbarBrowserKind{kind}, &resources, &own, name.Put(),
+                                      second.Put()),
+              S_OK);
     EXPECT_EQ(name.View(), expected);
     EXPECT_EQ(second.View(), expectedSecond);
     EXPECT_TRUE(standin::LoadMarkup(resources, second.View()));
@@ -140,7 +143,8 @@ TEST_F(RatingButton, TakesAClientsLookForAState) {
   EXPECT_EQ(ButtonAttribute(L"voRating"), L"voTB_Status_Red");
 
   EXPECT_EQ(restyle(RatingState{23}, kStatusRed, nullptr), E_FAIL);
-  EXPECT_EQ(Service().SetToolbarStatus(id + 1, kRatingSafe, kStatusRed, nullptr, nullptr, nullptr), E_INVALIDARG);
+  EXPECT_EQ(Service().SetToolbarStatus(id + 1, kRatingSafe, kStatusRed, nullptr, nullptr, nullptr),
+            E_INVALIDARG);
 }
 
 using ToolbarLifeCycle = ToolbarTest;

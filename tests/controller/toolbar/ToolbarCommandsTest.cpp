@@ -17,7 +17,8 @@ class ToolbarEvents : public ToolbarTest {
   }
 
   void AddClient(const wchar_t* name, uint32_t kinds, bool takesEvents = false) {
-    Register(Service(), kinds, GetModuleHandleW(nullptr), MakeObject<CRecordingClient>(name, takesEvents));
+    Register(Service(), kinds, GetModuleHandleW(nullptr),
+             MakeObject<CRecordingClient>(name, takesEvents));
   }
 };
 
@@ -28,14 +29,18 @@ TEST_F(ToolbarEvents, GoToTheClientsInTurnUntilOneTakesThem) {
   AddClient(L"d", kUIExtClientToolbarEvents);
 
   EXPECT_TRUE(Click(L"lnkPrivacy"));
-  EXPECT_THAT(probe::TakeRecords("client"), ElementsAre(L"b first", L"b first", L"c first", L"d first", L"a first", L"b lnkPrivacy", L"c lnkPrivacy"));
+  EXPECT_THAT(probe::TakeRecords("client"),
+              ElementsAre(L"b first", L"b first", L"c first", L"d first", L"a first",
+                          L"b lnkPrivacy", L"c lnkPrivacy"));
 
   BOOL handled = FALSE;
   m_toolbar->OnChange(L"cbSubmission", 1, &handled);
   m_toolbar->OnElementNotify(L"note", &handled);
   m_toolbar->OnCommand(9, &handled);
   m_toolbar->OnElementBroadcast(L"all", 0);
-  EXPECT_THAT(probe::Records("client"), ElementsAre(L"b cbSubmission", L"c cbSubmission", L"b note", L"c note", L"b 9", L"c 9", L"b all", L"c all", L"d all"));
+  EXPECT_THAT(probe::Records("client"),
+              ElementsAre(L"b cbSubmission", L"c cbSubmission", L"b note", L"c note", L"b 9",
+                          L"c 9", L"b all", L"c all", L"d all"));
   EXPECT_THAT(probe::Records("host.Navigate"), IsEmpty());
   EXPECT_THAT(probe::Records("host.SubmissionMode"), IsEmpty());
 }
@@ -43,7 +48,8 @@ TEST_F(ToolbarEvents, GoToTheClientsInTurnUntilOneTakesThem) {
 TEST_F(ToolbarEvents, ThatNoClientTakesAreTheControllers) {
   AddClient(L"a", kUIExtClientToolbarEvents);
   EXPECT_TRUE(Click(L"LNKPRIVACY"));
-  EXPECT_THAT(probe::Records("host.Navigate"), ElementsAre(L"https://help.talvor.example/topics/privacy_policy"));
+  EXPECT_THAT(probe::Records("host.Navigate"),
+              ElementsAre(L"https://help.talvor.example/topics/privacy_policy"));
 
   BOOL handled = FALSE;
   m_toolbar->OnChange(L"cbSubmission", 5, &handled);
@@ -68,13 +74,15 @@ TEST_F(ToolbarEvents, OpenHelpInTheViewerWhenItHasNoAddress) {
 
 TEST_F(ToolbarEvents, ReportTheErrorThatTheEngineNames) {
   Rate(kRatingEngineError);
-  Window().SiteInformation().SetVerdict({.level = kLevelEngineError, .fraudLevel = kLevelEngineError});
+  Window().SiteInformation().SetVerdict(
+      {.level = kLevelEngineError, .fraudLevel = kLevelEngineError});
   Click(L"lnkTroubleshoot");
   EXPECT_THAT(probe::Records("error"), IsEmpty());
 
   Window().SiteInformation().SetVerdict({.level = kLevelEngineError, .errorEventId = 4711});
   Click(L"lnkTroubleshoot");
-  EXPECT_THAT(probe::Records("error"), ElementsAre(L"0x80004005 kind 1 id RatingEngine module 4711 on request"));
+  EXPECT_THAT(probe::Records("error"),
+              ElementsAre(L"0x80004005 kind 1 id RatingEngine module 4711 on request"));
 }
 
 class WebProtectionLinkOnDesktop : public ToolbarEvents {
@@ -88,18 +96,21 @@ class WebProtectionLinkOnDesktop : public ToolbarEvents {
   std::wstring TurnOn() {
     std::wstring notice;
     const standin::CWhenShown alert{L"ALERTDLG", [&](const standin::CLiveDocument& dialog) {
-      notice = dialog.Text("alert_title") + L": " + dialog.Text("alert_brief_description");
-      EXPECT_TRUE(dialog.Click("btn_ok"));
-    }};
+                                      notice = dialog.Text("alert_title") + L": " +
+                                               dialog.Text("alert_brief_description");
+                                      EXPECT_TRUE(dialog.Click("btn_ok"));
+                                    }};
     Click(L"lnkTurnWPOn");
     return notice;
   }
 };
 
 TEST_F(WebProtectionLinkOnDesktop, AnnouncesOnlyWhatWorked) {
-  const std::pair<const char*, HRESULT> obstacles[] = {
-      {"kxCred.PromptPassword", E_ABORT}, {"kxCred.PromptPassword", E_ACCESSDENIED}, {"qkConf.OpenKey", E_FAIL},
-      {"qkConf.SetDword", E_FAIL}, {"qkConf.CommitKey", E_FAIL}};
+  const std::pair<const char*, HRESULT> obstacles[] = {{"kxCred.PromptPassword", E_ABORT},
+                                                       {"kxCred.PromptPassword", E_ACCESSDENIED},
+                                                       {"qkConf.OpenKey", E_FAIL},
+                                                       {"qkConf.SetDword", E_FAIL},
+                                                       {"qkConf.CommitKey", E_FAIL}};
   for (const auto& [operation, result] : obstacles) {
     SCOPED_TRACE(operation);
     probe::Fail(operation, {.result = result});

@@ -57,8 +57,12 @@ class CRecordingClient final : public CObject<IUIExtensionClient, IToolbarEventT
   }
   void OnClick(const wchar_t* id, BOOL* handled) noexcept override { *handled = Note(id); }
   void OnElementNotify(const wchar_t* id, BOOL* handled) noexcept override { *handled = Note(id); }
-  void OnChange(const wchar_t* id, uint32_t, BOOL* handled) noexcept override { *handled = Note(id); }
-  void OnCommand(uint32_t code, BOOL* handled) noexcept override { *handled = Note(std::to_wstring(code)); }
+  void OnChange(const wchar_t* id, uint32_t, BOOL* handled) noexcept override {
+    *handled = Note(id);
+  }
+  void OnCommand(uint32_t code, BOOL* handled) noexcept override {
+    *handled = Note(std::to_wstring(code));
+  }
   void OnElementBroadcast(const wchar_t* id, uintptr_t) noexcept override { Note(id); }
 
  private:
@@ -72,8 +76,9 @@ class CRecordingClient final : public CObject<IUIExtensionClient, IToolbarEventT
 };
 
 // Answers the new client's id, or 0.
-inline UIExtClientId Register(IUIExtensionSrvc& service, uint32_t kinds, HMODULE module = GetModuleHandleW(nullptr),
-                              const ComPtr<CRecordingClient>& client = MakeObject<CRecordingClient>()) {
+inline UIExtClientId Register(
+    IUIExtensionSrvc& service, uint32_t kinds, HMODULE module = GetModuleHandleW(nullptr),
+    const ComPtr<CRecordingClient>& client = MakeObject<CRecordingClient>()) {
   UIExtClientId id = 0;
   service.RegisterClient(module, client.Get(), kinds, &id);
   return id;
