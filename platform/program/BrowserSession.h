@@ -7,6 +7,7 @@
 #include "platform/host/Host.h"
 #include "platform/host/desktop/BrowserFrame.h"
 #include "platform/openservice/OpenServiceManager.h"
+#include "platform/partner/SuggestionServer.h"
 #include "platform/setup/Installer.h"
 
 namespace vo::standin {
@@ -36,6 +37,7 @@ class CBrowserSession {
  private:
   const CComponentLibrary m_library;
   const COpenServiceRegistration m_openService;
+  CSuggestionServer m_suggestions;
   CHost m_host;
   std::list<CBrowserFrame> m_frames;
 };

@@ -2,6 +2,7 @@
 
 #include "controller/UIControllerInstance.h"
 #include "runtime/Failure.h"
+#include "search/webdata/WebDataProviderSrvcImpl.h"
 
 namespace vo {
 
@@ -14,11 +15,25 @@ HRESULT CUIControllerFeatureModule::Initialize(IUIHost* host) noexcept {
   if (m_host) return S_FALSE;
   RETURN_HR_IF(E_INVALIDARG, !host);
   m_host = host;
+  RegisterWebDataService();
   return S_OK;
 }
 
 HRESULT CUIControllerFeatureModule::Uninitialize() noexcept {
+  RevokeWebDataService();
   return RemoveAllInstances() ? S_OK : S_FALSE;
+}
+
+void CUIControllerFeatureModule::RegisterWebDataService() noexcept {
+  if (FAILED(CWebDataProviderSrvcImpl::CreateInstance(m_webDataService))) return;
+  TRACE_IF_FAILED(m_host->RegisterService(IID_IWebDataProviderSrvc, m_webDataService.Get()));
+}
+
+void CUIControllerFeatureModule::RevokeWebDataService() noexcept {
+  const qk::CScopedLock lock{m_lock};
+  if (const auto service = std::move(m_webDataService)) {
+    TRACE_IF_FAILED(m_host->RevokeService(IID_IWebDataProviderSrvc, service.Get()));
+  }
 }
 
 HRESULT CUIControllerFeatureModule::StartInstance(WindowId windowId) noexcept {

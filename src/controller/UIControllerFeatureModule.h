@@ -3,6 +3,7 @@
 #include <map>
 
 #include "runtime/Object.h"
+#include "sdk/WebData.h"
 #include "sdk/base/Locks.h"
 #include "sdk/host/FeatureModule.h"
 
@@ -10,7 +11,8 @@ namespace vo {
 
 class CUIControllerInstance;
 
-// What the host drives for the life of the browser: it keeps a controller instance for each window.
+// What the host drives for the life of the browser: it keeps a controller instance for each window,
+// and offers the web-data provider service to the rest of the product.
 //
 // The lock guards the host and the map, and is never held while an instance starts or stops.
 class CUIControllerFeatureModule final : public CObject<IFeatureModule> {
@@ -26,6 +28,10 @@ class CUIControllerFeatureModule final : public CObject<IFeatureModule> {
  private:
   using Instances = std::map<WindowId, ComPtr<CUIControllerInstance>>;
 
+  // The module works without the service.
+  void RegisterWebDataService() noexcept;
+  void RevokeWebDataService() noexcept;
+
   [[nodiscard]] HRESULT AddInstance(WindowId windowId);
 
   // With `only`, leaves alone another instance that has been started under the same id since.
@@ -36,6 +42,7 @@ class CUIControllerFeatureModule final : public CObject<IFeatureModule> {
 
   qk::CCriticalSection m_lock;
   ComPtr<IUIHost> m_host;
+  ComPtr<IWebDataProviderSrvc> m_webDataService;
   Instances m_instances;
 };
 

@@ -5,6 +5,7 @@
 #include "browsers/settings/BrowserSettingsHelper.h"
 #include "runtime/channels/ProtectionForceLoad.h"
 #include "runtime/resources/LocalizedResources.h"
+#include "search/webdata/WDPClient.h"
 
 namespace vo {
 namespace {
@@ -61,6 +62,7 @@ HRESULT CUIControllerInstance::SetUp(WindowId windowId, IUIHost* host) {
     return ReportFailure(result);
   }
   REPORT_AND_RETURN_IF_FAILED(RequireWindowService(m_window.extension, host, windowId));
+  TRACE_IF_FAILED(CWDPClient::CreateInstance(windowId, m_pageDataResponder, host));
 
   // States first, or a page that arrives in between would go unrated.
   if (const HRESULT result = Subscribe(windowId, host); result != S_OK)
@@ -68,10 +70,12 @@ HRESULT CUIControllerInstance::SetUp(WindowId windowId, IUIHost* host) {
   if (const HRESULT result = SubscriberInitialize(); result != S_OK) return ReportFailure(result);
   if (m_window.Browser() == kBrowserTypeFirefox) m_uninstallWatch.Start(this);
 
-  m_searchBoxDecision = m_settings.DecideSearchBox();
+  // A search box that fails keeps nothing else from being made, but the window still fails.
+  const HRESULT searchBoxResult = m_searchBox.Start(m_settings.DecideSearchBox());
+  if (searchBoxResult == S_OK) RegisterWithExtensionService(m_searchBoxClientId);
 
   if (m_settings.ReadSafeBrowseSwitch()) RegisterWithExtensionService(m_safeBrowseClientId);
-  return S_OK;
+  return FAILED(searchBoxResult) ? searchBoxResult : S_OK;
 }
 
 HRESULT CUIControllerInstance::CreateToolbar() {
@@ -98,8 +102,10 @@ void CUIControllerInstance::TearDown() noexcept {
   StopListening();
   m_keepChangeGuide.Close();
 
-  if (m_safeBrowseClientId) {
-    TRACE_IF_FAILED(m_window.extension->UnregisterClient(m_safeBrowseClientId));
+  m_pageDataResponder.Reset();
+  m_searchBox.Stop();
+  for (const UIExtClientId clientId : {m_searchBoxClientId, m_safeBrowseClientId}) {
+    if (clientId) TRACE_IF_FAILED(m_window.extension->UnregisterClient(clientId));
   }
   if (m_window.toolbar) m_window.toolbar->Uninitialize();
   m_window = {};

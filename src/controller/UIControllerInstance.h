@@ -9,6 +9,7 @@
 #include "controller/instance/InstanceTimers.h"
 #include "controller/instance/Rundown.h"
 #include "controller/instance/UninstallWatch.h"
+#include "controller/instance/WindowSearchBox.h"
 #include "controller/navigation/OwnUrlRouter.h"
 #include "controller/rating/RatingUpdater.h"
 #include "controller/toolbar/ToolbarSite.h"
@@ -16,6 +17,7 @@
 #include "runtime/Failure.h"
 #include "runtime/host/SubscriberImpl.h"
 #include "runtime/notify/EventSender.h"
+#include "sdk/WebData.h"
 #include "sdk/base/WorkerThread.h"
 
 namespace vo {
@@ -93,9 +95,9 @@ class CUIControllerInstance final
   std::wstring GetCurrentUrl() override;
   bool IsReady() const noexcept override { return true; }
   uint32_t GetNavigationState() const noexcept override { return IsReady(); }
-  bool IsSearchBoxEnabled() const noexcept override { return m_searchBoxDecision.enabled; }
+  bool IsSearchBoxEnabled() const noexcept override { return m_searchBox.IsEnabled(); }
   bool IsSearchBoxShown() const noexcept override {
-    return m_searchBoxDecision.enabled && m_searchBoxDecision.show;
+    return m_searchBox.IsShown();
   }
 
   CRundown m_rundown;
@@ -121,11 +123,13 @@ class CUIControllerInstance final
                             m_viewAnywayList, m_submissions, m_counter}};
 
   CChromeKeepChangeGuide m_keepChangeGuide;
-  SearchBoxDecision m_searchBoxDecision;
+  CWindowSearchBox m_searchBox{m_window, m_timers};
+  ComPtr<IWDPClient> m_pageDataResponder;
   bool m_toolbarVisible = false;
 
   ComPtr<CSubscriberImpl> m_subscriber;
   ComPtr<CEventSender> m_eventSender;
+  UIExtClientId m_searchBoxClientId = 0;
   UIExtClientId m_safeBrowseClientId = 0;
   qk::CWorkerThread m_worker;
 };

@@ -7,5 +7,6 @@ namespace vo::standin {
 
 void TourRatings(CTour& tour);
 void TourBlocking(CTour& tour);
+void TourSearch(CTour& tour);
 
 }  // namespace vo::standin

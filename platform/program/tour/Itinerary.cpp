@@ -22,6 +22,7 @@ std::vector<Chapter> Chapters() {
   return {
       {L"ratings", TourRatings},
       {L"blocking", TourBlocking},
+      {L"search", TourSearch, {kBrowserTypeIE, kBrowserTypeChrome}},
   };
 }
 
