@@ -96,9 +96,7 @@ class CUIControllerInstance final
   bool IsReady() const noexcept override { return true; }
   uint32_t GetNavigationState() const noexcept override { return IsReady(); }
   bool IsSearchBoxEnabled() const noexcept override { return m_searchBox.IsEnabled(); }
-  bool IsSearchBoxShown() const noexcept override {
-    return m_searchBox.IsShown();
-  }
+  bool IsSearchBoxShown() const noexcept override { return m_searchBox.IsShown(); }
 
   CRundown m_rundown;
   CWindowServices m_window;

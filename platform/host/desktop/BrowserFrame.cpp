@@ -124,7 +124,8 @@ ViewListener CBrowserFrame::ToolbarListener() {
       .onKey =
           [this](const NodePtr& element, UINT key, bool down) {
             // Chrome tells of Enter only when it comes up.
-            if (key == VK_RETURN && down && m_host.Profile().type == kBrowserTypeChrome) return false;
+            if (key == VK_RETURN && down && m_host.Profile().type == kBrowserTypeChrome)
+              return false;
             const KeyStroke stroke{.key = key, .down = down, .auxFlag = GetKeyState(VK_MENU) < 0};
             return !IdOf(element).empty() && m_window.Toolbar().RaiseKey(IdOf(element), stroke);
           },
