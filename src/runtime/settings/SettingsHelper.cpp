@@ -1,5 +1,7 @@
 #include "runtime/settings/SettingsHelper.h"
 
+#include <memory>
+
 #include "runtime/Failure.h"
 #include "runtime/settings/SettingsStore.h"
 
@@ -179,7 +181,8 @@ HRESULT CSettingsHelper::OpenForWriting(ZString path, CSettingsKey& key) const n
 SharedSettingsHelper AcquireSharedSettingsHelper() noexcept {
   const qk::CScopedLock lock{g_sharedSettingsHelperLock};
   if (!g_sharedSettingsHelper) {
-    g_sharedSettingsHelper = Guarded(nullptr, [] { return new CSettingsHelper; });
+    g_sharedSettingsHelper =
+        Guarded(nullptr, [] { return std::make_unique<CSettingsHelper>(); }).release();
   }
   if (g_sharedSettingsHelper) ++g_sharedSettingsHelperRefs;
   return SharedSettingsHelper{g_sharedSettingsHelper};
