@@ -13,7 +13,7 @@ namespace vo {
 struct ElementEvent {
   HtmlEventCode code = kButtonClick;  // Without kSinkingFlag.
   bool sinking = false;
-  std::wstring_view sourceId = L"";  // Ends in a terminator. Empty for an element without an id.
+  std::wstring_view sourceId = L"";  // Empty for an element without an id.
   CElement source;                   // The button, link or field.
   CElement target;                   // The innermost element that was hit.
   IOrvBase* params = nullptr;

@@ -25,9 +25,9 @@ std::wstring FullPath(const std::wstring& path) {
 
 // File names ignore the case of every alphabet.
 bool PathStartsWith(std::wstring_view path, std::wstring_view prefix) noexcept {
-  const auto length = static_cast<int>(prefix.size());
-  return path.size() >= prefix.size() &&
-         CompareStringOrdinal(path.data(), length, prefix.data(), length, TRUE) == CSTR_EQUAL;
+  const std::wstring_view start = path.substr(0, prefix.size());
+  return CompareStringOrdinal(start.data(), static_cast<int>(start.size()), prefix.data(),
+                              static_cast<int>(prefix.size()), TRUE) == CSTR_EQUAL;
 }
 
 }  // namespace

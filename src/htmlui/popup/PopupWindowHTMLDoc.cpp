@@ -45,9 +45,9 @@ HRESULT CPopupWindowHTMLDoc::OnDocumentComplete() {
 
 HRESULT CPopupWindowHTMLDoc::OnElementEvent(const ElementEvent& event, bool& handled) {
   if (const ComPtr<IPopupClient> client = m_client; client && !event.sinking) {
-    const HRESULT result =
-        client->OnBehaviorEvent(event.target.Get(), event.source.Get(), event.sourceId.data(),
-                                event.code, event.params, &handled);
+    const std::wstring id{event.sourceId};
+    const HRESULT result = client->OnBehaviorEvent(event.target.Get(), event.source.Get(),
+                                                   id.c_str(), event.code, event.params, &handled);
     if (handled) return result;
   }
   return COrvHTMLDocumentImpl::OnElementEvent(event, handled);

@@ -68,16 +68,15 @@ class KeepChangeGuideOnDesktop : public ProductTest {
 };
 
 TEST_F(KeepChangeGuideOnDesktop, StandsBelowTheBubbleWithoutTheFocusAndGoesWithIt) {
-  for (const auto& [state, heading] :
-       {std::pair{KeepChangeState::kHomePage, L"your home page"},
-        std::pair{KeepChangeState::kDefaultSearch, L"your search"}}) {
+  for (const auto& [state, heading] : {std::pair{KeepChangeState::kHomePage, L"home page"},
+                                       std::pair{KeepChangeState::kDefaultSearch, L"search"}}) {
     OpenBubble();
     const CLiveDocument guide = ShowGuide(state);
     const RECT rect = WindowRectOf(guide.TopWindow()).value();
     EXPECT_EQ(std::pair(rect.left, rect.top), std::pair(600L, 200L));
     EXPECT_EQ(GetActiveWindow(), m_bubble->Handle());
     EXPECT_THAT(guide.Text("body"),
-                testing::StartsWith(Format(L"Chrome is asking about {} Choose", heading)));
+                testing::StartsWith(Format(L"About your new {} Choose", heading)));
 
     standin::ClickAt(CenterOf(kBubbleRect));
     EXPECT_FALSE(IsWindow(guide.View()));
