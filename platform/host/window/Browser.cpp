@@ -1,5 +1,6 @@
 #include "platform/host/window/Browser.h"
 
+#include "support/Files.h"
 #include "support/Format.h"
 
 namespace vo::standin {
@@ -67,7 +68,7 @@ HRESULT CBrowser::NavigateToResource(HMODULE module, const wchar_t* modulePath,
       navigation.url = L"about:blank";
       navigation.ownPage = std::make_unique<CDocument>(m_context->web.PageFor(navigation.url));
     } else {
-      if (Profile().type == kBrowserTypeIE) navigation.url += Format(L"{}/", modulePath);
+      if (Profile().type == kBrowserTypeIE) navigation.url += Format(L"{}/", FileNameOf(modulePath));
       navigation.url += pageName;
       navigation.ownPage = (isChrome ? LoadExtensionPage : LoadResourcePage)(module, pageName);
     }

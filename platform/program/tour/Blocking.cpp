@@ -51,6 +51,17 @@ void OpenDetailedReport(CTour& tour) {
   tour.ExpectAddress(kSuspicious.blockPage);
 }
 
+void AnswerConfirmation(CTour& tour) {
+  tour.Host().Profile().blocksByConfirmation = true;
+  const auto open = [&] { tour.OpenSample(kAttack.tile); };
+  tour.InDialog(L"AlertDlg", open, [&](const CLiveDocument& question) {
+    tour.ExpectAddress(L"about:blank");
+    tour.TakePicture("confirmation");
+    tour.Click(question, "btn_no");
+  });
+  ExpectShown(tour, kAttack);
+}
+
 }  // namespace
 
 void TourBlocking(CTour& tour) {
@@ -79,6 +90,9 @@ void TourBlocking(CTour& tour) {
     tour.OpenSample(kPageBad.tile);
     ExpectShown(tour, kPageBad);
   });
+  if (tour.Browser() == kBrowserTypeChrome) {
+    tour.Step("without the extension's pages, a dialog asks instead", [&] { AnswerConfirmation(tour); });
+  }
 }
 
 }  // namespace vo::standin

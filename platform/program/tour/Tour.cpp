@@ -26,7 +26,9 @@ CTour::CTour(CBrowserSession& session, std::filesystem::path picturePrefix)
     : m_session{session},
       m_picturePrefix{std::move(picturePrefix)},
       m_clock{session.Library()},
-      m_traces{session.Library()} {}
+      m_traces{session.Library()} {
+  std::filesystem::remove(FailurePicture());
+}
 
 void CTour::Step(std::string_view description, const Action& action) {
   const std::string line = fmt::format("{:8} {}", ToUtf8(ShortNameOf(Browser())), description);
@@ -169,8 +171,9 @@ void CTour::KeepEvidence() {
        traces | std::views::drop(traces.size() - std::min(traces.size(), kTracesShown))) {
     printf("trace: %s\n", ToUtf8(trace).c_str());
   }
-  std::filesystem::path file = m_picturePrefix;
-  std::ignore = SaveWindowPng(GetDesktopWindow(), file += "-failure.png");
+  std::ignore = SaveWindowPng(GetDesktopWindow(), FailurePicture());
 }
+
+std::filesystem::path CTour::FailurePicture() const { return m_picturePrefix.wstring() + L"-failure.png"; }
 
 }  // namespace vo::standin

@@ -72,6 +72,7 @@ class CTour {
   [[nodiscard]] CBrowserFrame& Frame() const;
   void Settle();
   void KeepEvidence();
+  [[nodiscard]] std::filesystem::path FailurePicture() const;
 
   CBrowserSession& m_session;
   const std::filesystem::path m_picturePrefix;
