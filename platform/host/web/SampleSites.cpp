@@ -2,6 +2,8 @@
 
 #include <filesystem>
 
+#include <fmt/format.h>
+
 #include "support/Encoding.h"
 #include "support/Files.h"
 #include "support/Json.h"
@@ -65,7 +67,7 @@ void ReadVerdicts(std::string_view json, CWeb& web) {
     try {
       web.SetVerdict(FromUtf8(place), ReadVerdict((*root)[place]));
     } catch (const SiteFileError& error) {
-      throw SiteFileError{file + ", entry \"" + place + "\": " + error.what()};
+      throw SiteFileError{fmt::format(R"({}, entry "{}": {})", file, place, error.what())};
     }
   }
 }
