@@ -19,28 +19,28 @@ void CDocument::AddModule(HMODULE module) {
 }
 
 std::wstring CDocument::Markup() const {
-  const std::scoped_lock lock{m_lock};
+  const qk::CScopedLock lock{m_lock};
   return InnerMarkup(*m_root);
 }
 
 NodePtr CDocument::FindById(std::wstring_view id) const noexcept {
   if (id.empty()) return nullptr;
-  const std::scoped_lock lock{m_lock};
+  const qk::CScopedLock lock{m_lock};
   return FindNode(m_root, [&](const NodePtr& node) { return AttributeOf(*node, L"id") == id; });
 }
 
 NodePtr CDocument::FindBySerial(uint64_t serial) const noexcept {
-  const std::scoped_lock lock{m_lock};
+  const qk::CScopedLock lock{m_lock};
   return FindNode(m_root, [&](const NodePtr& node) { return node->serial == serial; });
 }
 
 NodePtr CDocument::FindByTag(std::wstring_view tag) const noexcept {
-  const std::scoped_lock lock{m_lock};
+  const qk::CScopedLock lock{m_lock};
   return FindNode(m_root, [&](const NodePtr& node) { return EqualsNoCase(node->tag, tag); });
 }
 
 std::vector<NodePtr> CDocument::FindAllByTag(std::wstring_view tag) const {
-  const std::scoped_lock lock{m_lock};
+  const qk::CScopedLock lock{m_lock};
   std::vector<NodePtr> found;
   std::ignore = FindNode(m_root, [&](const NodePtr& node) {
     if (EqualsNoCase(node->tag, tag)) found.push_back(node);
@@ -51,28 +51,28 @@ std::vector<NodePtr> CDocument::FindAllByTag(std::wstring_view tag) const {
 
 std::optional<std::wstring> CDocument::Attribute(std::wstring_view id,
                                                  std::wstring_view name) const {
-  const std::scoped_lock lock{m_lock};
+  const qk::CScopedLock lock{m_lock};
   const NodePtr element = FindById(id);
   const std::wstring* value = element ? FindAttribute(*element, name) : nullptr;
   return value ? std::optional{*value} : std::nullopt;
 }
 
 std::optional<std::wstring> CDocument::Text(std::wstring_view id) const {
-  const std::scoped_lock lock{m_lock};
+  const qk::CScopedLock lock{m_lock};
   const NodePtr element = FindById(id);
   return element ? std::optional{TextContent(*element)} : std::nullopt;
 }
 
 HRESULT CDocument::CopyAttribute(const Node& element, std::wstring_view name,
                                  BSTR* value) const noexcept {
-  const std::scoped_lock lock{m_lock};
+  const qk::CScopedLock lock{m_lock};
   *value = nullptr;
   const std::wstring* found = FindAttribute(element, name);
   return found ? CopyToBstr(*found, value) : S_FALSE;
 }
 
 void CDocument::SetAttribute(Node& element, std::wstring_view name, std::wstring_view value) {
-  const std::scoped_lock lock{m_lock};
+  const qk::CScopedLock lock{m_lock};
   if (const auto found = element.attributes.find(name); found != element.attributes.end()) {
     found->second = value;
   } else {
@@ -82,7 +82,7 @@ void CDocument::SetAttribute(Node& element, std::wstring_view name, std::wstring
 }
 
 void CDocument::SetText(const NodePtr& element, std::wstring_view text) {
-  const std::scoped_lock lock{m_lock};
+  const qk::CScopedLock lock{m_lock};
   if (element->children.size() != 1 || !element->children[0]->tag.empty()) {
     element->children.clear();
     AppendChild(element, MakeNode(L""));
@@ -92,7 +92,7 @@ void CDocument::SetText(const NodePtr& element, std::wstring_view text) {
 }
 
 void CDocument::SetHtml(const NodePtr& element, std::wstring_view markup) {
-  const std::scoped_lock lock{m_lock};
+  const qk::CScopedLock lock{m_lock};
   element->children.clear();
   ParseMarkup(markup, element);
   if (m_observer) m_observer->OnContentChanged(*element);
@@ -100,7 +100,7 @@ void CDocument::SetHtml(const NodePtr& element, std::wstring_view markup) {
 
 RECT CDocument::ScreenRect(const Node& element) const {
   constexpr RECT kMadeUp{100, 100, 220, 132};
-  const std::scoped_lock lock{m_lock};
+  const qk::CScopedLock lock{m_lock};
   if (m_observer) return m_observer->ScreenRect(element);
   const bool hidden =
       FindAttribute(element, L"hidden") || AttributeOf(element, L"type") == L"hidden";

@@ -3,13 +3,13 @@
 #include <windows.h>
 
 #include <memory>
-#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "platform/host/markup/Node.h"
+#include "sdk/base/Locks.h"
 
 namespace vo::standin {
 
@@ -59,7 +59,7 @@ class CDocument {
  private:
   const NodePtr m_root;
   std::vector<HMODULE> m_modules;
-  mutable std::recursive_mutex m_lock;
+  qk::CCriticalSection m_lock;
   DocumentObserver* m_observer = nullptr;
 };
 

@@ -68,7 +68,8 @@ HRESULT CBrowser::NavigateToResource(HMODULE module, const wchar_t* modulePath,
       navigation.url = L"about:blank";
       navigation.ownPage = std::make_unique<CDocument>(m_context->web.PageFor(navigation.url));
     } else {
-      if (Profile().type == kBrowserTypeIE) navigation.url += Format(L"{}/", FileNameOf(modulePath));
+      if (Profile().type == kBrowserTypeIE)
+        navigation.url += Format(L"{}/", FileNameOf(modulePath));
       navigation.url += pageName;
       navigation.ownPage = (isChrome ? LoadExtensionPage : LoadResourcePage)(module, pageName);
     }

@@ -91,7 +91,8 @@ void TourBlocking(CTour& tour) {
     ExpectShown(tour, kPageBad);
   });
   if (tour.Browser() == kBrowserTypeChrome) {
-    tour.Step("without the extension's pages, a dialog asks instead", [&] { AnswerConfirmation(tour); });
+    tour.Step("without the extension's pages, a dialog asks instead",
+              [&] { AnswerConfirmation(tour); });
   }
 }
 

@@ -174,6 +174,8 @@ void CTour::KeepEvidence() {
   std::ignore = SaveWindowPng(GetDesktopWindow(), FailurePicture());
 }
 
-std::filesystem::path CTour::FailurePicture() const { return m_picturePrefix.wstring() + L"-failure.png"; }
+std::filesystem::path CTour::FailurePicture() const {
+  return m_picturePrefix.wstring() + L"-failure.png";
+}
 
 }  // namespace vo::standin
