@@ -5,8 +5,8 @@ namespace vo {
 
 inline constexpr wchar_t kBlankPageUrl[] = L"about:blank";
 
-// The links of the block pages, which are caught before the browser follows them. The pages in
-// ui/voUICtlr.loc/blocking spell the first two out.
+// The links of the block pages, which are caught before the browser follows them. The first two
+// also stand in ui/voUICtlr.loc/blocking/BlockPages.cmake.
 inline constexpr wchar_t kViewAnywayUrl[] = L"https://www.talvor.example/vo/viewanyway";
 inline constexpr wchar_t kChromeViewAnywayUrl[] =
     L"https://corporate.talvor.example/redirects/talvor/talvor_com/vo/viewanyway";
