@@ -89,7 +89,9 @@ std::wstring PercentEncode(std::wstring_view text, std::string_view keep) {
         keep.find(c) != kNotFound) {
       encoded += static_cast<wchar_t>(byte);
     } else {
-      encoded += {L'%', kHexDigits[byte >> 4], kHexDigits[byte & 0xF]};
+      encoded += L'%';
+      encoded += kHexDigits[byte >> 4];
+      encoded += kHexDigits[byte & 0xF];
     }
   }
   return encoded;
