@@ -18,6 +18,7 @@ CHostWindow::CHostWindow(const std::shared_ptr<HostContext>& context, CServiceRe
   registry.Add<IBrowserWindow>(m_browser.Get(), id);
   registry.Add<IToolbarDocument>(m_toolbar.Get(), id);
   registry.Add<IBrowserHostWindow>(m_toolbar.Get(), id);
+  m_tab->SetMessageListener(std::bind_front(&CToolbar::SendExtensionMessage, m_toolbar));
 }
 
 void CHostWindow::Visit(std::wstring_view url) {

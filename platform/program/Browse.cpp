@@ -32,6 +32,7 @@ class CRealTime final : public CWindowImpl {
 
 int Browse(BrowserType browser) {
   CBrowserSession session{MachineLayout(), browser};
+  if (!PathExists(session.Chrome().Path())) session.Chrome().WriteExtensions({});
   const CRealTime clock{session.Host().States()};
   session.OpenWindow(kHomeLink);
 

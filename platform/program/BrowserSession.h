@@ -8,6 +8,7 @@
 #include "platform/host/desktop/BrowserFrame.h"
 #include "platform/openservice/OpenServiceManager.h"
 #include "platform/partner/SuggestionServer.h"
+#include "platform/setup/ChromeUser.h"
 #include "platform/setup/Installer.h"
 
 namespace vo::standin {
@@ -20,6 +21,8 @@ class CBrowserSession {
 
   [[nodiscard]] CHost& Host() noexcept { return m_host; }
   [[nodiscard]] HMODULE Library() const noexcept { return m_library.Module(); }
+  // It has no preferences until they are written.
+  [[nodiscard]] const CChromeUser& Chrome() const noexcept { return m_chrome; }
 
   // Oldest first.
   [[nodiscard]] std::list<CBrowserFrame>& Frames() noexcept { return m_frames; }
@@ -36,6 +39,7 @@ class CBrowserSession {
 
  private:
   const CComponentLibrary m_library;
+  const CChromeUser m_chrome;
   const COpenServiceRegistration m_openService;
   CSuggestionServer m_suggestions;
   CHost m_host;

@@ -58,6 +58,7 @@ HRESULT CUIControllerInstance::SubscriberInitialize() {
 }
 
 HRESULT CUIControllerInstance::OnNewNavigation(INewNavigationEvent* event) {
+  m_guarantee.ClosePopup();
   m_navigation.SetNavigationState(kNavigationNew);
   RETURN_HR_IF(E_INVALIDARG, !event);
 
@@ -70,6 +71,7 @@ HRESULT CUIControllerInstance::OnNewNavigation(INewNavigationEvent* event) {
 }
 
 HRESULT CUIControllerInstance::OnBeforeNavigate(IBeforeNavigateEvent* event) {
+  m_guarantee.ClearShoppingGuaranteeRating();
   m_navigation.SetNavigationState(kNavigationBefore);
   RETURN_HR_IF(E_INVALIDARG, !event);
 
@@ -98,6 +100,7 @@ HRESULT CUIControllerInstance::OnNavigateComplete(INavigateCompleteEvent* event)
   if (!IsAboutPage(*event)) return S_OK;
   m_navigation.OnNavigateComplete();
   if (m_navigation.IsHalted()) return S_OK;
+  m_guarantee.UpdateShoppingGuaranteeRating();
 
   const wchar_t* url = UrlOf(*event);
   if (m_block.IsPending() && !m_navigation.IsViewedAnyway() &&
@@ -165,6 +168,8 @@ HRESULT CUIControllerInstance::OnNavigateCancelable(INavigateCancelableEvent* ev
     return S_OK;
   }
 
+  m_guarantee.UpdateShoppingGuaranteeRating();
+
   // A frame of a page that has been blocked must not get ahead of the block page.
   const RatingState shown = m_window.ShownRating();
   if (m_block.IsPending() && m_block.WasDecidedIn(m_navigation.Index()) &&
@@ -179,7 +184,7 @@ HRESULT CUIControllerInstance::OnNavigateCancelable(INavigateCancelableEvent* ev
 HRESULT CUIControllerInstance::OnPageLoaded(IPageLoadedEvent* event) {
   RETURN_HR_IF(E_INVALIDARG, !event);
   TraceInfo(L"Window {} has loaded {}", m_window.id, UrlOf(*event));
-  return S_OK;
+  return m_guarantee.OnPageLoaded(*event, IsAboutPage(*event));
 }
 
 HRESULT CUIControllerInstance::OnPopupDismiss(IPopupDismissEvent* event) {
@@ -187,6 +192,7 @@ HRESULT CUIControllerInstance::OnPopupDismiss(IPopupDismissEvent* event) {
   uint32_t reason = 0;
   TRACE_IF_FAILED(event->GetValue(&reason));
   TraceInfo(L"Window {} dismisses its pop-ups for reason {}", m_window.id, reason);
+  m_guarantee.ClosePopup();
   return S_OK;
 }
 

@@ -74,6 +74,7 @@ HRESULT CUIControllerInstance::SetUp(WindowId windowId, IUIHost* host) {
   const HRESULT searchBoxResult = m_searchBox.Start(m_settings.DecideSearchBox());
   if (searchBoxResult == S_OK) RegisterWithExtensionService(m_searchBoxClientId);
 
+  m_guarantee.Initialize();
   if (m_settings.ReadSafeBrowseSwitch()) RegisterWithExtensionService(m_safeBrowseClientId);
   return FAILED(searchBoxResult) ? searchBoxResult : S_OK;
 }
@@ -108,6 +109,7 @@ void CUIControllerInstance::TearDown() noexcept {
     if (clientId) TRACE_IF_FAILED(m_window.extension->UnregisterClient(clientId));
   }
   if (m_window.toolbar) m_window.toolbar->Uninitialize();
+  m_guarantee.Uninitialize();
   m_window = {};
 }
 
@@ -126,6 +128,8 @@ HRESULT CUIControllerInstance::Dispatch(StateId id, StateData data) {
     case kInstStateBrowserSettingsDate:
       TRACE_IF_FAILED(CBrowserSettingsHelper{}.SetSearchBoxBornDateToday(kBrowserTypeIE, false));
       break;
+    case kInstStateBGXOfferPage: return m_guarantee.OfferAutomatically();
+    case kInstStateBGXEnable: m_guarantee.RetryEnabling(); break;
     case kInstStatePopupReposition:
       TRACE_IF_FAILED(m_keepChangeGuide.ShowChromeKeepChangeDialog());
       break;

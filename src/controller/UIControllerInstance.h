@@ -5,6 +5,7 @@
 #include "controller/blocking/BlockPageFiller.h"
 #include "controller/blocking/BlockPageNavigator.h"
 #include "controller/instance/HostNotices.h"
+#include "controller/instance/InstanceGuarantee.h"
 #include "controller/instance/InstanceSettings.h"
 #include "controller/instance/InstanceTimers.h"
 #include "controller/instance/Rundown.h"
@@ -105,6 +106,7 @@ class CUIControllerInstance final
   CRatingRequests m_requests{*this};
   CHostNotices m_notices{m_window};
   CUninstallWatch m_uninstallWatch;
+  CInstanceGuarantee m_guarantee{m_window, m_timers};
 
   // A page's road.
   CNavigationTracker m_navigation;
@@ -118,7 +120,7 @@ class CUIControllerInstance final
   CRatingCounter m_counter{m_settings, m_submissions};
   COwnUrlRouter m_router{{m_window, m_navigation, m_block, m_filler, m_viewAnywayList, m_counter}};
   CRatingUpdater m_updater{{m_window, m_settings, m_navigation, m_block, m_rater, m_navigator,
-                            m_viewAnywayList, m_submissions, m_counter}};
+                            m_viewAnywayList, m_submissions, m_counter, m_guarantee}};
 
   CChromeKeepChangeGuide m_keepChangeGuide;
   CWindowSearchBox m_searchBox{m_window, m_timers};

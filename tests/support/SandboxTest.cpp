@@ -13,7 +13,7 @@ SandboxTest::~SandboxTest() {
 
 void SandboxTest::Watch(HMODULE module) {
   m_clock.emplace(module);
-  m_chrome.emplace(module, m_sandbox);
+  m_chrome.emplace(module, m_sandbox.Path(L"User"));
   m_traces.emplace(module);
 }
 

@@ -8,7 +8,7 @@
 #include "platform/common/SystemClock.h"
 #include "platform/common/TraceListener.h"
 #include "platform/probe/Probe.h"
-#include "tests/support/ChromeUser.h"
+#include "platform/setup/ChromeUser.h"
 #include "tests/support/Sandbox.h"
 
 namespace vo {
@@ -31,14 +31,14 @@ class SandboxTest : public testing::Test {
   void StopWatching();
 
   [[nodiscard]] standin::CSystemClock& Clock() { return *m_clock; }
-  [[nodiscard]] const CChromeUser& Chrome() const { return *m_chrome; }
+  [[nodiscard]] const standin::CChromeUser& Chrome() const { return *m_chrome; }
   [[nodiscard]] std::vector<std::wstring> Traces() const { return m_traces->Messages(); }
 
   CSandbox m_sandbox;
 
  private:
   std::optional<standin::CSystemClock> m_clock;
-  std::optional<CChromeUser> m_chrome;
+  std::optional<standin::CChromeUser> m_chrome;
   std::optional<standin::CTraceListener> m_traces;
 };
 

@@ -33,6 +33,9 @@ void CTab::Reload() { Begin({.url = m_page->Url(), .replace = true, .reload = tr
 
 void CTab::Press(const NodePtr& element) {
   ComPtr { m_page } -> RaisePressed(element);
+  const std::wstring* name = FindAttribute(*element, L"message");
+  const std::wstring* text = FindAttribute(*element, L"message-text");
+  if (name && text && m_onMessage) m_onMessage(*name, *text);
   if (const std::optional<Link> link = LinkOf(element)) Follow(*link);
 }
 

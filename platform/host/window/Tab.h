@@ -37,6 +37,10 @@ class CTab final : public CStandIn<IStateSubscriber> {
 
   // As the user presses an element of the page: its sinks hear of it, and its link is followed.
   void Press(const NodePtr& element);
+  // Hears of a pressed element with the attributes "message" and "message-text". They stand for
+  // what Chrome's extension would have found out in the page.
+  using MessageListener = std::function<void(const std::wstring& name, const std::wstring& text)>;
+  void SetMessageListener(MessageListener listener) { m_onMessage = std::move(listener); }
   void Follow(const Link& link);
 
   // Raises the events of a frame that loads in the page, at once.
@@ -76,6 +80,7 @@ class CTab final : public CStandIn<IStateSubscriber> {
   ComPtr<CPage> m_page;
   std::vector<std::wstring> m_history;
   std::function<void()> m_onPageChanged;
+  MessageListener m_onMessage;
 
   // Shared with the step that is running, since a handler may begin another navigation.
   std::shared_ptr<Navigation> m_navigation;

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "platform/host/Answers.h"
+#include "support/DataCollections.h"
 #include "support/Encoding.h"
 #include "support/Format.h"
 
@@ -120,6 +121,16 @@ bool CToolbar::Raise(ToolbarEventCode code, std::wstring_view elementId, IOrvBas
 
 bool CToolbar::RaiseKey(std::wstring_view elementId, KeyStroke stroke) {
   return Raise(kToolbarKey, elementId, MakeObject<CKeyEvent>(stroke).Get());
+}
+
+void CToolbar::SendExtensionMessage(const std::wstring& name, const std::wstring& text) {
+  const ComPtr<IUICtrl> control = ControlWith(kControlShoppingGuarantee);
+  const ComPtr<IQkDataCollection2> message = qk::CreateDataCollection();
+  if (!control || !message) return;
+  message->SetString(kToolbarMessageNameItem, name.c_str());
+  message->SetString(kToolbarMessageTextItem, text.c_str());
+  bool handled = false;
+  control->OnElementEvent(kToolbarMessage, L"", nullptr, message.Get(), &handled);
 }
 
 void CToolbar::ReloadDocuments() {

@@ -40,6 +40,9 @@ class CToolbar final : public CStandIn<IToolbarDocument, IBrowserHostWindow, ISt
   bool Raise(ToolbarEventCode code, std::wstring_view elementId, IOrvBase* data = nullptr);
   bool RaiseKey(std::wstring_view elementId, KeyStroke stroke);
 
+  // As from the browser extension to the shopping guarantee, when that has its control.
+  void SendExtensionMessage(const std::wstring& name, const std::wstring& text);
+
   // Takes each control's document away and loads it again, as a browser does when its look changes.
   void ReloadDocuments();
   void ReleaseDocuments(bool closing);

@@ -8,5 +8,6 @@ namespace vo::standin {
 void TourRatings(CTour& tour);
 void TourBlocking(CTour& tour);
 void TourSearch(CTour& tour);
+void TourGuarantee(CTour& tour);
 
 }  // namespace vo::standin

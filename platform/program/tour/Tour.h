@@ -29,6 +29,7 @@ class CTour {
 
   [[nodiscard]] CHost& Host() const noexcept { return m_session.Host(); }
   [[nodiscard]] BrowserType Browser() const noexcept { return Host().Profile().type; }
+  [[nodiscard]] const CChromeUser& Chrome() const noexcept { return m_session.Chrome(); }
   [[nodiscard]] CSystemClock& Clock() noexcept { return m_clock; }
 
   // Prints a line for it. When it fails, the screen and the library's trace are kept as well.

@@ -17,6 +17,7 @@ HRESULT CRatingUpdater::UpdateRating(const RatingRequest& request) {
   if (!ShouldShow(request, rating.state)) return S_OK;
 
   TRACE_IF_FAILED(m_parts.window.toolbar->SetState(rating.state, rating.details));
+  m_parts.guarantee.UpdateShoppingGuaranteeRating();
 
   if (!IsThreatRating(rating.state)) {
     HandleHarmlessPage(request, rating.state);

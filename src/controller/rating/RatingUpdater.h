@@ -4,6 +4,7 @@
 #include <string>
 
 #include "controller/blocking/BlockPageNavigator.h"
+#include "controller/instance/InstanceGuarantee.h"
 #include "controller/navigation/NavigationTracker.h"
 #include "controller/rating/RatingRequests.h"
 #include "controller/rating/SiteRater.h"
@@ -27,6 +28,7 @@ class CRatingUpdater {
     CViewAnywayList& viewAnywayList;
     CSubmissionRecorder& submissions;
     CRatingCounter& counter;
+    CInstanceGuarantee& guarantee;
   };
 
   explicit CRatingUpdater(const Parts& parts) noexcept : m_parts{parts} {}

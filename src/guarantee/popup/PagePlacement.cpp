@@ -68,7 +68,7 @@ PagePlacement PlaceOfferPage(const BGXWindow& window) noexcept {
 
 PagePlacement PlaceTile(const BGXWindow& window) noexcept {
   RECT anchor = AnchorOfButton(window);
-  if (ui::GetClampedDesktopDpi().cx == kMediumDpi) anchor.bottom -= kTileLiftAtMediumDpi;
+  if (GetWindowDpi(GetDesktopWindow()).x == kMediumDpi) anchor.bottom -= kTileLiftAtMediumDpi;
   return PlaceUnder(anchor, window);
 }
 

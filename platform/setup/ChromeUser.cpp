@@ -1,24 +1,32 @@
-#include "tests/support/ChromeUser.h"
+#include "platform/setup/ChromeUser.h"
 
-#include <gtest/gtest.h>
+#include <filesystem>
 
+#include "platform/setup/Check.h"
 #include "support/Encoding.h"
+#include "support/Files.h"
 #include "support/Json.h"
+#include "support/RegistryKey.h"
 
-namespace vo {
+namespace vo::standin {
 namespace {
 
 const wchar_t* g_userFolder = nullptr;
 
-BOOL WINAPI GetSandboxUserFolder(HANDLE, wchar_t* buffer, DWORD* size) {
+BOOL WINAPI GetOurUserFolder(HANDLE, wchar_t* buffer, DWORD* size) {
   return wcscpy_s(buffer, *size, g_userFolder) == 0;
+}
+
+void WriteWithFolders(const std::wstring& path, std::string_view bytes) {
+  std::filesystem::create_directories(FolderOf(path));
+  Check(WriteFileBytes(path, bytes), "writing a file of Chrome's");
 }
 
 }  // namespace
 
-CChromeUser::CChromeUser(HMODULE module, const CSandbox& sandbox)
-    : m_folder{sandbox.Path(L"User")},
-      m_patch{module, "GetUserProfileDirectoryW", GetSandboxUserFolder} {
+CChromeUser::CChromeUser(HMODULE module, std::wstring folder)
+    : m_folder{std::move(folder)},
+      m_patch{module, "GetUserProfileDirectoryW", GetOurUserFolder} {
   g_userFolder = m_folder.c_str();
 }
 
@@ -27,7 +35,7 @@ std::wstring CChromeUser::Path(std::wstring_view file) const {
 }
 
 void CChromeUser::Write(std::string_view text, std::wstring_view file) const {
-  WriteTestFile(Path(file), text);
+  WriteWithFolders(Path(file), text);
 }
 
 void CChromeUser::WriteExtensions(std::initializer_list<Extension> extensions,
@@ -47,10 +55,12 @@ void CChromeUser::WriteExtensions(std::initializer_list<Extension> extensions,
 
 void CChromeUser::InstallChrome() const {
   const std::wstring folder = m_folder + LR"(\AppData\Local\Google\Chrome\Application)";
-  WriteTestFile(JoinPath(folder, L"chrome.exe"), "");
-  const CRegistryKey key = TestKey(
-      HKEY_CURRENT_USER, LR"(Software\Microsoft\Windows\CurrentVersion\Uninstall\Google Chrome)");
-  EXPECT_EQ(key.SetString(L"InstallLocation", folder), ERROR_SUCCESS);
+  WriteWithFolders(JoinPath(folder, L"chrome.exe"), "");
+  CRegistryKey key;
+  Check(key.Create(HKEY_CURRENT_USER,
+                   LR"(Software\Microsoft\Windows\CurrentVersion\Uninstall\Google Chrome)"),
+        "installing Chrome");
+  Check(key.SetString(L"InstallLocation", folder), "installing Chrome");
 }
 
-}  // namespace vo
+}  // namespace vo::standin

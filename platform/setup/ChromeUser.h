@@ -5,14 +5,14 @@
 #include <string_view>
 
 #include "platform/common/ImportPatch.h"
-#include "tests/support/Sandbox.h"
 
-namespace vo {
+namespace vo::standin {
 
-// Gives one module a user profile inside the sandbox, so that Chrome's files are the test's own.
+// Gives one module a user profile in a folder of ours, so that it never sees a real Chrome's files.
+// What cannot be written throws.
 class CChromeUser {
  public:
-  CChromeUser(HMODULE module, const CSandbox& sandbox);
+  CChromeUser(HMODULE module, std::wstring folder);
 
   // A file of the default profile.
   [[nodiscard]] std::wstring Path(std::wstring_view file = L"Preferences") const;
@@ -34,7 +34,7 @@ class CChromeUser {
 
  private:
   std::wstring m_folder;
-  standin::CImportPatch m_patch;
+  CImportPatch m_patch;
 };
 
-}  // namespace vo
+}  // namespace vo::standin
