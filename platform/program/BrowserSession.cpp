@@ -23,7 +23,9 @@ CComponentLibrary InstallAndLoad(const Layout& layout) {
 }  // namespace
 
 CBrowserSession::CBrowserSession(const Layout& layout, BrowserType browser)
-    : m_library{InstallAndLoad(layout)}, m_chrome{Library(), JoinPath(layout.dataFolder, L"User")}, m_host{browser} {
+    : m_library{InstallAndLoad(layout)},
+      m_chrome{Library(), JoinPath(layout.dataFolder, L"User")},
+      m_host{browser} {
   LoadSampleSites(JoinPath(layout.programFolder, kSitesFolder), m_host.Web());
   if (FAILED(m_host.Attach(m_library.Create<IFeatureModule>(CLSID_UIControllerFeatureModule)))) {
     throw std::runtime_error{"the library's feature module does not start"};

@@ -25,8 +25,7 @@ void WriteWithFolders(const std::wstring& path, std::string_view bytes) {
 }  // namespace
 
 CChromeUser::CChromeUser(HMODULE module, std::wstring folder)
-    : m_folder{std::move(folder)},
-      m_patch{module, "GetUserProfileDirectoryW", GetOurUserFolder} {
+    : m_folder{std::move(folder)}, m_patch{module, "GetUserProfileDirectoryW", GetOurUserFolder} {
   g_userFolder = m_folder.c_str();
 }
 

@@ -59,8 +59,8 @@ HRESULT CBGXHelper::IsOfferEligible(BrowserType browser, bool& eligible) noexcep
 
 HRESULT CBGXHelper::SendStat(const BGXPing& ping) noexcept {
   RETURN_HR_IF(E_FAIL, !AddPingPair(m_unsent, ping.name, ping.value));
-  RETURN_HR_IF(E_FAIL,
-               FAILED(m_sender.SendPingPairs(kPingShoppingGuarantee, 0, kUsagePingFlags, m_unsent)));
+  RETURN_HR_IF(
+      E_FAIL, FAILED(m_sender.SendPingPairs(kPingShoppingGuarantee, 0, kUsagePingFlags, m_unsent)));
   m_unsent.clear();
   return S_OK;
 }

@@ -5,6 +5,7 @@
 
 #include "platform/html/Inspection.h"
 #include "sdk/html/Document.h"
+#include "support/Encoding.h"
 #include "support/Text.h"
 
 namespace vo::standin {
@@ -45,7 +46,12 @@ std::wstring AddressOf(HWND view) {
 }  // namespace
 
 std::optional<CLiveDocument> CLiveDocument::Find(std::wstring_view address) {
-  return FindView([&](HWND view) { return ContainsNoCase(AddressOf(view), address); });
+  const size_t mark = address.find(L'#');
+  const std::string element = mark == std::wstring_view::npos ? "" : ToUtf8(address.substr(mark));
+  return FindView([&](HWND view) {
+    return ContainsNoCase(AddressOf(view), address.substr(0, mark)) &&
+           (element.empty() || CLiveDocument{view}.Shows(element.c_str()));
+  });
 }
 
 std::optional<CLiveDocument> CLiveDocument::WaitFor(std::wstring_view address,

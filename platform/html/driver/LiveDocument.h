@@ -20,7 +20,8 @@ class CLiveDocument {
  public:
   explicit CLiveDocument(HWND view) : m_view{view} {}
 
-  // The topmost document whose address contains the text, without regard to case.
+  // The topmost document whose address contains the text, without regard to case. With
+  // "#id" at the end, the document also has to show that element.
   [[nodiscard]] static std::optional<CLiveDocument> Find(std::wstring_view address);
   [[nodiscard]] static std::optional<CLiveDocument> WaitFor(
       std::wstring_view address, std::chrono::milliseconds timeout = kPatience);

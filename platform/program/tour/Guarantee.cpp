@@ -81,15 +81,18 @@ void RecordPurchase(CTour& tour) {
 
 void TurnOff(CTour& tour) {
   const CLiveDocument tile = OpenTile(tour);
-  const CWhenShown confirm{kMessageDialog, [&](const CLiveDocument& question) {
-                             tour.TakePicture("turn-off");
-                             tour.Click(question, "ConfirmDisable");
-                           }};
-  const CWhenShown acknowledge{kMessageDialog, [&](const CLiveDocument& notice) {
-                                 tour.TakePicture("turned-off");
-                                 tour.Click(notice, "Done");
-                               }};
-  tour.Click(tile, "DisableBGX");
+  const auto confirm = [&] {
+    tour.InDialog(
+        L"BGX_Message_Dialog#Disable", [&] { tour.Click(tile, "DisableBGX"); },
+        [&](const CLiveDocument& question) {
+          tour.TakePicture("turn-off");
+          tour.Click(question, "ConfirmDisable");
+        });
+  };
+  tour.InDialog(L"BGX_Message_Dialog#DisableSuccess", confirm, [&](const CLiveDocument& notice) {
+    tour.TakePicture("turned-off");
+    tour.Click(notice, "Done");
+  });
 
   tour.Click(tour.Toolbar(), kButton);
   tour.Click(tour.AwaitPopup(L"BGXOfferPage"), "ClosePage");

@@ -24,7 +24,8 @@ std::wstring TitleFor(const ButtonTitleFacts& facts) {
   }
   Account account;
   GetStoredAccount(account);
-  if (!facts.accountMatches) return FillTemplate(LoadResourceString(kOtherAccount), {account.email});
+  if (!facts.accountMatches)
+    return FillTemplate(LoadResourceString(kOtherAccount), {account.email});
   return FillTemplate(LoadResourceString(kEnabled),
                       {account.IsComplete() ? L"for " + account.email : L""});
 }
