@@ -51,7 +51,9 @@ std::optional<std::wstring> EscapeForAddress(std::wstring_view text) {
     if (IsCopied(byte)) {
       escaped += static_cast<wchar_t>(byte);
     } else {
-      escaped += {L'%', kHexDigits[byte >> 4], kHexDigits[byte & 0xF]};
+      escaped += L'%';
+      escaped += kHexDigits[byte >> 4];
+      escaped += kHexDigits[byte & 0xF];
     }
     if (escaped.size() > kLongestAddress) return std::nullopt;
   }
