@@ -35,11 +35,10 @@ std::optional<size_t> EndAfterBracket(std::wstring_view text, size_t bracket) {
   return std::nullopt;
 }
 
-// FindMatchingBracket, which on its way shows `visit` the two quotes of each string that stands
-// directly in the block.
+// The closing bracket of the next block. On the way `visit` is shown the two quotes of each string
+// that stands directly in the block.
 template <class Visitor>
-std::optional<size_t> WalkBlock(std::wstring_view text, size_t position, wchar_t open,
-                                Visitor visit) {
+size_t WalkBlock(std::wstring_view text, size_t position, wchar_t open, Visitor visit) {
   const wchar_t close = open == L'{' ? L'}' : L']';
   size_t depth = 0;
   for (size_t at = position; at < text.size(); ++at) {
@@ -52,10 +51,21 @@ std::optional<size_t> WalkBlock(std::wstring_view text, size_t position, wchar_t
       ++depth;
     } else if (next == close) {
       if (depth == 0) break;
-      if (--depth == 0) return EndAfterBracket(text, at);
+      if (--depth == 0) return at;
     }
   }
-  return std::nullopt;
+  return kNotFound;
+}
+
+size_t FindClosingBracket(std::wstring_view text, size_t position, wchar_t open) {
+  return WalkBlock(text, position, open, [](size_t, size_t) {});
+}
+
+// Whether the text goes on after that bracket as it must after a member of an object.
+bool ClosesMember(std::wstring_view text, size_t bracket) {
+  if (bracket == kNotFound) return false;
+  const size_t next = text.find_first_not_of(kWhiteSpace, bracket + 1);
+  return next != kNotFound && (text[next] == L',' || text[next] == L'}');
 }
 
 // The opening quote of the first key of that name whose letters begin at or after `position`.
@@ -83,7 +93,8 @@ std::optional<size_t> FindScalarEnd(std::wstring_view text, size_t value) {
 std::optional<size_t> FindMatchingBracket(std::wstring_view text, size_t position,
                                           wchar_t open) noexcept {
   if (open != L'{' && open != L'[') return std::nullopt;
-  return WalkBlock(text, position, open, [](size_t, size_t) {});
+  const size_t bracket = FindClosingBracket(text, position, open);
+  return bracket == kNotFound ? std::nullopt : EndAfterBracket(text, bracket);
 }
 
 std::optional<TextBlock> FindBlockEnd(std::wstring_view text, size_t openPosition) noexcept {
@@ -100,13 +111,15 @@ std::optional<TextBlock> FindExtensionBlock(std::wstring_view text,
 
   // The walk goes on to the end of the settings: a file that was cut off there is not believed.
   size_t value = kNotFound;
-  const auto end = WalkBlock(text, settings, L'{', [&](size_t opening, size_t closing) {
+  const size_t end = WalkBlock(text, settings, L'{', [&](size_t opening, size_t closing) {
     if (value == kNotFound && text.substr(opening + 1, closing - opening - 1) == extensionId) {
       value = FindValueAfterKey(text, closing);
     }
   });
-  if (!end || *end >= text.size() || value == kNotFound || text[value] != L'{') return std::nullopt;
-  return FindBlockEnd(text, value);
+  if (!ClosesMember(text, end) || value == kNotFound || text[value] != L'{') return std::nullopt;
+
+  if (const std::optional<TextBlock> block = FindBlockEnd(text, value)) return block;
+  return TextBlock{value, FindClosingBracket(text, value, L'{') + 1};
 }
 
 std::optional<std::wstring_view> GetMemberText(std::wstring_view text, std::wstring_view key,

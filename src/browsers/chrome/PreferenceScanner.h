@@ -28,7 +28,8 @@ struct TextBlock {
 [[nodiscard]] std::optional<TextBlock> FindBlockEnd(std::wstring_view text,
                                                     size_t openPosition) noexcept;
 
-// The extension's own member of the "settings" object under "extensions".
+// The extension's own member of the "settings" object under "extensions", however the text is
+// indented: where FindBlockEnd finds no end for it, it ends just past its closing brace.
 [[nodiscard]] std::optional<TextBlock> FindExtensionBlock(std::wstring_view text,
                                                           std::wstring_view extensionId) noexcept;
 

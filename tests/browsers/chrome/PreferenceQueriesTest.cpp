@@ -32,6 +32,46 @@ TEST(PreferenceQueries, ReadsAnExtensionsStateInBothWays) {
   }
 }
 
+// One member or bracket to a line. The text has none of these marks inside a string.
+std::wstring Indented(std::wstring_view compact, std::wstring_view step, std::wstring_view lineEnd) {
+  std::wstring text;
+  size_t depth = 0;
+  const auto breakLine = [&] {
+    text += lineEnd;
+    for (size_t level = 0; level < depth; ++level) text += step;
+  };
+  for (const wchar_t mark : compact) {
+    if (mark == L'{') ++depth;
+    if (mark == L'}') --depth;
+    if (mark == L'}') breakLine();
+    text += mark;
+    if (mark == L'{' || mark == L',') breakLine();
+  }
+  return text;
+}
+
+TEST(PreferenceQueries, AnExtensionsStateDoesNotDependOnTheIndentation) {
+  for (const std::wstring after : {L"}}", L"},\"z\":1}", L",\"z\":1}}"}) {
+    const std::wstring compact = LR"({"extensions":{"settings":{"on":{"m":{},"state":1},)"
+                                 LR"("bare":{},"off":{"state":0,"disable_reasons":1}})" +
+                                 after;
+    for (const wchar_t* step : {L"", L" ", L"  ", L"   ", L"    ", L"\t"}) {
+      for (const wchar_t* lineEnd : {L"", L"\n", L"\r\n", L"\r", L"\n\n"}) {
+        const std::wstring text = Indented(compact, step, lineEnd);
+        SCOPED_TRACE(ToUtf8(text));
+        const auto blockOf = [&](const wchar_t* id) {
+          return GetExtensionBlockText(text, id).value_or(LR"({"state":"missing"})");
+        };
+        EXPECT_EQ(ExtensionStateOf(blockOf(L"on")), kChromeExtStateEnabled);
+        EXPECT_EQ(ExtensionStateOf(blockOf(L"bare")), kChromeExtStateNone);
+        EXPECT_EQ(ExtensionStateOf(blockOf(L"off")), kChromeExtStateDisabledByUser);
+        EXPECT_EQ(IsDisabledIn(blockOf(L"on")), false);
+        EXPECT_EQ(IsDisabledIn(blockOf(L"off")), true);
+      }
+    }
+  }
+}
+
 TEST(PreferenceQueries, ACandidateHasItsThreeKeysInOrder) {
   EXPECT_TRUE(IsPreferencesCandidate(LR"("extensions": "settings": "state":)"));
   EXPECT_FALSE(IsPreferencesCandidate(LR"("settings": "extensions": "state":)"));
