@@ -6,6 +6,7 @@
 #include "platform/partner/SuggestionServer.h"
 #include "platform/setup/UserSettings.h"
 #include "runtime/settings/SettingsKeys.h"
+#include "sdk/Popup.h"
 #include "sdk/WebData.h"
 #include "support/Format.h"
 #include "tests/support/ScenarioTest.h"
@@ -73,6 +74,15 @@ class DropDownOnDesktop : public SearchInWindow {
     return CLiveDocument::WaitFor(kDropDown).value();
   }
 
+  // True once the server has a request, which it does not answer yet.
+  bool TypeAndHoldReply(const wchar_t* text) {
+    CSuggestionServer::Reply slow = CSuggestionServer::Suggest({L"late"});
+    slow.isHeld = true;
+    Reply(slow);
+    Window().TypeInToolbar(kField, text);
+    return PumpUntil([] { return !probe::TakeRecords("suggest").empty(); });
+  }
+
   std::wstring FieldText() { return Toolbar().Attribute(kField, L"value").value_or(L""); }
 
   standin::CApartment m_apartment;
@@ -130,22 +140,23 @@ TEST_F(DropDownOnDesktop, EnterInItSearchesOnlyForASelectedSuggestion) {
   EXPECT_THAT(probe::Records("host.Navigate"), ElementsAre(HasSubstr(L"q=abc%20today&")));
 }
 
-TEST_F(DropDownOnDesktop, DoesNotAppearAfterTheSearchOrOutliveItsWindow) {
-  CSuggestionServer::Reply slow = CSuggestionServer::Suggest({L"late"});
-  slow.isHeld = true;
-  Reply(slow);
+TEST_F(DropDownOnDesktop, DoesNotAppearAfterTheSearch) {
   Open();
-  const auto awaitRequest = [] {
-    return PumpUntil([] { return !probe::TakeRecords("suggest").empty(); });
-  };
-  Window().TypeInToolbar(kField, L"abc");
-  ASSERT_TRUE(awaitRequest());
+  ASSERT_TRUE(TypeAndHoldReply(L"abc"));
   Window().PressInToolbar(kField, VK_RETURN);
   m_server.Release();
   EXPECT_FALSE(CLiveDocument::WaitFor(kDropDown, 500ms));
+}
+
+TEST_F(DropDownOnDesktop, ThatStillWaitsForItsListGoesWithTheFocusOrTheWindow) {
+  Open();
+  ASSERT_TRUE(TypeAndHoldReply(L"abc"));
+  ASSERT_TRUE(FindWindowW(kPopupWindowClass, nullptr));
+  Window().Toolbar().Raise(kToolbarBlur, kField);
+  EXPECT_FALSE(FindWindowW(kPopupWindowClass, nullptr));
 
   // The fixture checks that nothing is left alive of a request that is under way.
-  Window().TypeInToolbar(kField, L"d");
+  EXPECT_TRUE(TypeAndHoldReply(L"d"));
 }
 
 TEST_F(DropDownOnDesktop, IsOnlyWarmedUpByFirefoxsFirstRequest) {

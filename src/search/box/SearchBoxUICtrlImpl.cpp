@@ -157,10 +157,9 @@ void CSearchBoxUICtrlImpl::OnFieldEvent(ToolbarEventCode code, IOrvBase* data, b
   if (code == kToolbarFocus) {
     m_field.SetBoxState(SearchBoxState::kBoxFocused);
   } else if (code == kToolbarBlur) {
-    // A click on a suggestion takes the focus too, and must find the drop-down still there.
-    if (m_dropDown && m_dropDown->IsVisible() && m_dropDown->WindowHandle() != GetActiveWindow()) {
-      CloseDropDown();
-    }
+    // A click on a suggestion takes the focus too, and must find the drop-down still there. One
+    // that still waits for its list goes as well: it would keep its hooks if the list never came.
+    if (m_dropDown && m_dropDown->WindowHandle() != GetActiveWindow()) CloseDropDown();
   } else if (code == kToolbarKey) {
     if (const std::optional<SearchBoxKey> key = ReadKey(data)) OnKey(*key, handled);
   }
@@ -206,7 +205,8 @@ void CSearchBoxUICtrlImpl::Search() {
   const ScopeExit close{[&] { CloseDropDown(); }};
   if (FAILED(m_field.GetText(m_currentText))) return;
   if (m_dropDown) m_dropDown->BlockUpdates(true);
-  ComPtr { m_provider } -> Search(m_currentText.c_str(), kNavigateSameWindow);
+  const ComPtr<ICoBrandedSearch> provider = m_provider;
+  provider->Search(m_currentText.c_str(), kNavigateSameWindow);
 }
 
 bool CSearchBoxUICtrlImpl::TakeSuggestion(const std::wstring& suggestion) {

@@ -22,6 +22,8 @@ constexpr GEOID kUnitedStates = 244;
 constexpr std::wstring_view kSearchTerms = L"{searchTerms}";
 constexpr std::wstring_view kLanguage = L"{language}";
 constexpr HRESULT kBadFormat = __HRESULT_FROM_WIN32(ERROR_BAD_FORMAT);
+constexpr HRESULT kEmptyReply = __HRESULT_FROM_WIN32(ERROR_MALFORMED_SUBSTITUTION_STRING);
+constexpr HRESULT kWrongReplySize = __HRESULT_FROM_WIN32(ERROR_INCORRECT_SIZE);
 
 // Decided by the first request of the process.
 enum class Switch { kUndecided, kOff, kOn };
@@ -39,9 +41,9 @@ bool ReadSuggestionsSwitch(IUIHost* host) noexcept {
 
 constexpr HRESULT ResultOf(ReplyFault fault) {
   switch (fault) {
-    case ReplyFault::kEmpty: return static_cast<HRESULT>(0x8007370E);
+    case ReplyFault::kEmpty: return kEmptyReply;
     case ReplyFault::kBadFormat: return kBadFormat;
-    case ReplyFault::kNoSuggestions: return static_cast<HRESULT>(0x800705B6);
+    case ReplyFault::kNoSuggestions: return kWrongReplySize;
     case ReplyFault::kNotText: break;
   }
   return E_FAIL;

@@ -3,18 +3,17 @@
 #include "browsers/settings/UserSettings.h"
 #include "runtime/Failure.h"
 #include "runtime/channels/StatsChannel.h"
-#include "runtime/settings/SettingsKeys.h"
 #include "runtime/user/UserSid.h"
 
 namespace vo {
 
 HRESULT CSearchCounter::IncrementUseCount(BrowserType browser) {
   RETURN_IF_FAILED(ConnectSettings());
-  if (m_userSid.empty()) m_userSid = ReadTokenUserSid();
-  RETURN_HR_IF(E_FAIL, m_userSid.empty());
+  if (m_keyPath.empty()) m_keyPath = CurrentUserKeyPaths().toolbar;
+  RETURN_HR_IF(E_FAIL, m_keyPath.empty());
 
   CSettingsKey key;
-  RETURN_IF_FAILED(m_settings->OpenKey(Format(L"{}\\{}", kToolbarKey, m_userSid), key));
+  RETURN_IF_FAILED(m_settings->OpenKey(m_keyPath, key));
   const wchar_t* name = kSearchBoxUseCount.For(browser);
   return name ? key.WriteDword(name, key.DwordOr(name, 0) + 1) : S_FALSE;
 }

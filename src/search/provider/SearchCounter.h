@@ -23,7 +23,7 @@ class CSearchCounter {
 
   CVerifiedComponentLoader m_settingsLoader;
   std::optional<CSettingsStore> m_settings;
-  std::wstring m_userSid;
+  std::wstring m_keyPath;
 };
 
 }  // namespace vo

@@ -33,7 +33,8 @@ TEST(PreferenceQueries, ReadsAnExtensionsStateInBothWays) {
 }
 
 // One member or bracket to a line. The text has none of these marks inside a string.
-std::wstring Indented(std::wstring_view compact, std::wstring_view step, std::wstring_view lineEnd) {
+std::wstring Indented(std::wstring_view compact, std::wstring_view step,
+                      std::wstring_view lineEnd) {
   std::wstring text;
   size_t depth = 0;
   const auto breakLine = [&] {
@@ -52,9 +53,10 @@ std::wstring Indented(std::wstring_view compact, std::wstring_view step, std::ws
 
 TEST(PreferenceQueries, AnExtensionsStateDoesNotDependOnTheIndentation) {
   for (const std::wstring after : {L"}}", L"},\"z\":1}", L",\"z\":1}}"}) {
-    const std::wstring compact = LR"({"extensions":{"settings":{"on":{"m":{},"state":1},)"
-                                 LR"("bare":{},"off":{"state":0,"disable_reasons":1}})" +
-                                 after;
+    const std::wstring compact =
+        LR"({"extensions":{"settings":{"on":{"m":{},"state":1},)"
+        LR"("bare":{},"off":{"state":0,"disable_reasons":1}})" +
+        after;
     for (const wchar_t* step : {L"", L" ", L"  ", L"   ", L"    ", L"\t"}) {
       for (const wchar_t* lineEnd : {L"", L"\n", L"\r\n", L"\r", L"\n\n"}) {
         const std::wstring text = Indented(compact, step, lineEnd);
