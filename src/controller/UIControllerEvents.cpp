@@ -117,6 +117,7 @@ HRESULT CUIControllerInstance::OnNavigateComplete(INavigateCompleteEvent* event)
 }
 
 HRESULT CUIControllerInstance::OnDocumentComplete(IDocumentCompleteEvent* event) {
+  m_offers.OnDocumentComplete();
   const BrowserType browser = m_window.Browser();
   if (browser != kBrowserTypeFirefox && m_navigation.DocumentCompleteCount() == 1) {
     m_timers.Start(kInstStateRefreshDefaults);
@@ -184,6 +185,7 @@ HRESULT CUIControllerInstance::OnNavigateCancelable(INavigateCancelableEvent* ev
 HRESULT CUIControllerInstance::OnPageLoaded(IPageLoadedEvent* event) {
   RETURN_HR_IF(E_INVALIDARG, !event);
   TraceInfo(L"Window {} has loaded {}", m_window.id, UrlOf(*event));
+  m_offers.OnPageLoaded();
   return m_guarantee.OnPageLoaded(*event, IsAboutPage(*event));
 }
 

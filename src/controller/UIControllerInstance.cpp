@@ -69,6 +69,7 @@ HRESULT CUIControllerInstance::SetUp(WindowId windowId, IUIHost* host) {
     return ReportFailure(result);
   if (const HRESULT result = SubscriberInitialize(); result != S_OK) return ReportFailure(result);
   if (m_window.Browser() == kBrowserTypeFirefox) m_uninstallWatch.Start(this);
+  m_offers.Start();
 
   // A search box that fails keeps nothing else from being made, but the window still fails.
   const HRESULT searchBoxResult = m_searchBox.Start(m_settings.DecideSearchBox());
@@ -99,6 +100,7 @@ void CUIControllerInstance::RegisterWithExtensionService(UIExtClientId& clientId
 void CUIControllerInstance::TearDown() noexcept {
   m_worker.Stop();
   Guarded([&] { m_settings.SaveToolbarVisibility(m_toolbarVisible); });
+  m_offers.Stop();
   m_eventSender.Reset();
   StopListening();
   m_keepChangeGuide.Close();
@@ -124,6 +126,9 @@ void CUIControllerInstance::StopListening() noexcept {
 HRESULT CUIControllerInstance::Dispatch(StateId id, StateData data) {
   switch (id) {
     case kInstStateRatingRequest: return AnswerRatingRequest(data);
+    case kInstStateRefreshDefaults: m_offers.RecordDefaults(); break;
+    case kInstStateOfferPopup: m_offers.ShowDueOffers(*this); break;
+    case kInstStateSafeSearchOffer: m_offers.RefreshIEDefaults(); break;
     case kInstStateBrowserFlag: ReadToolbarVisibility(); break;
     case kInstStateBrowserSettingsDate:
       TRACE_IF_FAILED(CBrowserSettingsHelper{}.SetSearchBoxBornDateToday(kBrowserTypeIE, false));

@@ -12,6 +12,7 @@
 #include "controller/instance/UninstallWatch.h"
 #include "controller/instance/WindowSearchBox.h"
 #include "controller/navigation/OwnUrlRouter.h"
+#include "controller/offers/WindowOffers.h"
 #include "controller/rating/RatingUpdater.h"
 #include "controller/toolbar/ToolbarSite.h"
 #include "htmlui/guide/ChromeKeepChangeGuide.h"
@@ -124,6 +125,7 @@ class CUIControllerInstance final
 
   CChromeKeepChangeGuide m_keepChangeGuide;
   CWindowSearchBox m_searchBox{m_window, m_timers};
+  CWindowOffers m_offers{m_window, m_settings, m_timers, m_searchBox};
   ComPtr<IWDPClient> m_pageDataResponder;
   bool m_toolbarVisible = false;
 

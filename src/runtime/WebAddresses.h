@@ -12,6 +12,11 @@ inline constexpr wchar_t kChromeViewAnywayUrl[] =
     L"https://corporate.talvor.example/redirects/talvor/talvor_com/vo/viewanyway";
 inline constexpr wchar_t kDetailedReportUrl[] = L"https://www.talvor.example/vo/detailedreport";
 
+// For an offer whose localized links cannot be loaded.
+inline constexpr wchar_t kPrivacyStatementUrl[] = L"https://www.talvor.example/legal/privacy";
+inline constexpr wchar_t kLicenceAgreementUrl[] =
+    L"https://www.talvor.example/legal/licence-agreement";
+
 // The product's search site, which is also its home page, and the partner that does the searching.
 inline constexpr wchar_t kSearchSiteHost[] = L"search.talvor.example";
 inline constexpr wchar_t kDefaultHomePageUrl[] = L"https://search.talvor.example/";

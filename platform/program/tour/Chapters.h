@@ -8,6 +8,7 @@ namespace vo::standin {
 void TourRatings(CTour& tour);
 void TourBlocking(CTour& tour);
 void TourSearch(CTour& tour);
+void TourOffers(CTour& tour);
 void TourGuarantee(CTour& tour);
 
 }  // namespace vo::standin

@@ -23,6 +23,7 @@ std::vector<Chapter> Chapters() {
       {L"ratings", TourRatings},
       {L"blocking", TourBlocking},
       {L"search", TourSearch, {kBrowserTypeIE, kBrowserTypeChrome}},
+      {L"offers", TourOffers, {kBrowserTypeChrome}},
       {L"guarantee", TourGuarantee, {kBrowserTypeChrome}},
   };
 }

@@ -50,6 +50,11 @@ HRESULT IsExtensionDisabled(const wchar_t* extensionId, bool& disabled) noexcept
   });
 }
 
+bool IsExtensionEnabled(const wchar_t* extensionId) noexcept {
+  bool disabled = true;
+  return SUCCEEDED(IsExtensionDisabled(extensionId, disabled)) && !disabled;
+}
+
 HRESULT IsFixedExtensionIdPresent(bool& present) noexcept {
   present = false;
   return Guarded(E_OUTOFMEMORY, [&] {

@@ -16,6 +16,7 @@ HRESULT GetChromeExtensionState(const wchar_t* extensionId, ChromeExtensionState
 
 // `disabled` is true after every failure, as for an extension that is not installed.
 HRESULT IsExtensionDisabled(const wchar_t* extensionId, bool& disabled) noexcept;
+[[nodiscard]] bool IsExtensionEnabled(const wchar_t* extensionId) noexcept;
 
 // Whether the id of the safe-search extension occurs anywhere, in any case.
 HRESULT IsFixedExtensionIdPresent(bool& present) noexcept;

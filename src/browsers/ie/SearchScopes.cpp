@@ -54,6 +54,8 @@ HRESULT GetSearchService(const std::wstring& scope, ComPtr<IOpenService>& servic
 
 }  // namespace
 
+std::wstring OwnSearchScopeKey() { return JoinPath(kScopesKey, kOwnScope); }
+
 HRESULT FindProviderByName(const wchar_t* name, std::wstring& scope) {
   CRegistryKey scopes;
   RETURN_HR_IF(E_FAIL,

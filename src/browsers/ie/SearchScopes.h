@@ -8,6 +8,9 @@
 
 namespace vo {
 
+// The path of the scope that the product adds, under HKEY_CURRENT_USER.
+[[nodiscard]] std::wstring OwnSearchScopeKey();
+
 // The key name of the first scope with that display name, in any case; E_FAIL for none.
 HRESULT FindProviderByName(const wchar_t* name, std::wstring& scope);
 

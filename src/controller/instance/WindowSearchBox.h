@@ -22,6 +22,8 @@ class CWindowSearchBox {
 
   void Stop() noexcept;
 
+  // Overrules the settings for this window, but makes no box.
+  void Enable() noexcept { m_decision.enabled = true; }
   [[nodiscard]] bool IsEnabled() const noexcept { return m_decision.enabled; }
   [[nodiscard]] bool IsShown() const noexcept { return m_isShown; }
 

@@ -6,7 +6,6 @@
 #include "htmlui/WindowQueries.h"
 #include "runtime/Failure.h"
 #include "runtime/host/BrowserWindows.h"
-#include "support/Format.h"
 
 namespace vo {
 namespace {
@@ -50,13 +49,9 @@ POINT CPaneAnchor::PlaceUnderButton(POINT proposed, SIZE pane, const CElement& b
   if (!m_buttonInWindow)
     m_buttonInWindow = {m_rect.left + m_offsetX - window->left, m_rect.top - window->top};
   const POINT button{window->left + m_buttonInWindow->x, window->top + m_buttonInWindow->y};
-  const PanePlacement placement =
+  const PointedPlacement placement =
       PlaceAtButton(proposed, pane, button, std::abs(Width(m_rect)), *workArea);
-
-  body.RemoveAttribute("pointer");
-  body.SetAttribute("style", Format(L"foreground-position: {}px {}", placement.arrowOffset,
-                                    placement.opensUpwards ? L"bottom" : L"top"));
-  body.SetAttribute("pointer", placement.opensUpwards ? L"Bottom" : L"Top");
+  ShowArrow(body, placement);
   return placement.origin;
 }
 

@@ -5,7 +5,6 @@
 namespace vo {
 namespace {
 
-constexpr LONG kArrowWidth = 20;
 constexpr LONG kArrowMargin = 2;
 
 // The document keeps room for an arrow, which a pane without one moves up into.
@@ -13,16 +12,10 @@ constexpr LONG kArrowRoom = 14;
 
 }  // namespace
 
-PanePlacement PlaceAtButton(POINT proposed, SIZE pane, POINT button, int buttonWidth,
-                            const RECT& workArea) noexcept {
-  const LONG x = std::min(std::max(proposed.x, workArea.left), workArea.right - pane.cx);
-  const bool opensUpwards = proposed.y + pane.cy > workArea.bottom;
-  const LONG arrow = button.x + buttonWidth / 2 - x - kArrowWidth / 2;
-  return {.origin = {x, opensUpwards ? button.y - pane.cy : proposed.y},
-          .opensUpwards = opensUpwards,
-          .arrowOffset = arrow < kArrowMargin
-                             ? kArrowMargin
-                             : std::min(arrow, pane.cx - kArrowWidth - kArrowMargin)};
+PointedPlacement PlaceAtButton(POINT proposed, SIZE pane, POINT button, int buttonWidth,
+                               const RECT& workArea) noexcept {
+  const RECT anchor{button.x, button.y, button.x + buttonWidth, button.y};
+  return PlacePointedPopup(proposed, pane, anchor, workArea, kArrowMargin);
 }
 
 POINT PlaceAtPageEdge(int proposedY, SIZE pane, const RECT& edge, bool rightAligned,

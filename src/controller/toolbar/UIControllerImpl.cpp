@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "controller/offers/DefaultsState.h"
 #include "controller/toolbar/ProtectionSettings.h"
 #include "controller/toolbar/ToolbarStrings.h"
 #include "runtime/Failure.h"
@@ -106,6 +107,7 @@ void CUIControllerImpl::NameToolbar() const {
 
 HRESULT CUIControllerImpl::Uninitialize() noexcept {
   Unsubscribe();
+  m_searchOffer.Uninitialize();
   m_statusPane.Uninitialize();
   m_searchProvider.Reset();
 
@@ -192,6 +194,23 @@ HRESULT CUIControllerImpl::OnStateChanged(StateId id, StateData) noexcept {
 
 HRESULT CUIControllerImpl::OpenSiteReport(const wchar_t* url, bool newWindow) noexcept {
   return Commands().OpenSiteReport(url, newWindow);
+}
+
+HRESULT CUIControllerImpl::ShowSearchOffer(bool inflateAnchor, IUIExtensionClient* instance,
+                                           OfferFlags offers) noexcept {
+  return Guarded(E_OUTOFMEMORY, [&] {
+    return m_searchOffer.ShowSearchOffer(Context(), inflateAnchor, instance, offers);
+  });
+}
+
+HRESULT CUIControllerImpl::RefreshDefaultsState() noexcept {
+  const ComPtr<IBrowserWindow> browser = Context().browser;
+  RETURN_HR_IF(E_FAIL, !browser || !m_searchProvider);
+  return Guarded(E_OUTOFMEMORY, [&] {
+    DefaultsState state;
+    RETURN_IF_FAILED(ReadDefaultsState(*browser, *m_searchProvider, state));
+    return WriteDefaultsState(GetBrowserType(), state);
+  });
 }
 
 AlertResult CUIControllerImpl::ShowResourceAlert(const ResourceAlert& alert) noexcept {

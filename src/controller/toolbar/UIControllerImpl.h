@@ -4,6 +4,7 @@
 
 #include "browsers/SearchProviderImpl.h"
 #include "controller/display/StateRecord.h"
+#include "controller/offers/SearchOfferOpener.h"
 #include "controller/statuspane/StatusPaneSink.h"
 #include "controller/toolbar/RepeatClickFilter.h"
 #include "controller/toolbar/ResourceAlert.h"
@@ -45,6 +46,12 @@ class CUIControllerImpl final : public CObject<IUICtrl, IToolbarEventTarget, CSt
   void CloseStatusPane() noexcept;
 
   HRESULT OpenSiteReport(const wchar_t* url, bool newWindow) noexcept;
+
+  HRESULT ShowSearchOffer(bool inflateAnchor, IUIExtensionClient* instance,
+                          OfferFlags offers) noexcept;
+
+  // Records whether the product's search provider and home page are this browser's defaults.
+  HRESULT RefreshDefaultsState() noexcept;
 
   // Both are modal.
   AlertResult ShowResourceAlert(const ResourceAlert& alert) noexcept;
@@ -89,6 +96,7 @@ class CUIControllerImpl final : public CObject<IUICtrl, IToolbarEventTarget, CSt
   qk::CCriticalSection m_lock;
   ToolbarContext m_context;
   CStatusPaneOpener m_statusPane;
+  CSearchOfferOpener m_searchOffer;
   ComPtr<ISearchProvider> m_searchProvider;
   CRepeatClickFilter m_clicks;
   std::atomic<BrowserType> m_browserType = kBrowserTypeUnknown;

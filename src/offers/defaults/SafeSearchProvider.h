@@ -8,6 +8,9 @@
 
 namespace vo {
 
+// The localized name, or else the built-in one.
+[[nodiscard]] std::wstring SafeSearchProviderName();
+
 // A failure leaves `name` alone.
 HRESULT GetDefaultProviderName(IBrowserWindow* browser, std::wstring& name) noexcept;
 

@@ -36,6 +36,13 @@ class COfferRecords {
   HRESULT RecordHomePageOfferAnswered(BrowserType browser) const noexcept;
   HRESULT SavePreviousHomePage(BrowserType browser, const std::wstring& url) const noexcept;
 
+  // When the offer was accepted in Internet Explorer, as far as its target date tells.
+  [[nodiscard]] std::optional<UnixTime> GetAcceptTime(BrowserDefault offer) const noexcept;
+
+  // The day that Internet Explorer's address for it names. E_INVALIDARG for an empty date.
+  [[nodiscard]] std::optional<std::wstring> GetBornDate(BrowserDefault offer) const noexcept;
+  HRESULT SetBornDate(BrowserDefault offer, const std::wstring& date) const noexcept;
+
   // Asking for the first time counts as having pinged, for every later question.
   [[nodiscard]] bool WasIEHardenPinged() const noexcept;
 

@@ -65,7 +65,7 @@ TEST(PaneGeometry, KeepsThePaneOnTheScreenAndItsArrowOnTheButton) {
       {{95, 500}, {100, 470}, {95, 500, false, 15}}, {{95, 501}, {100, 471}, {95, 271, true, 15}},
   };
   for (const Case& each : cases) {
-    const PanePlacement placed = PlaceAtButton(each.proposed, kPane, each.button, 40, kWorkArea);
+    const PointedPlacement placed = PlaceAtButton(each.proposed, kPane, each.button, 40, kWorkArea);
     EXPECT_EQ(std::tuple(placed.origin.x, placed.origin.y, placed.opensUpwards, placed.arrowOffset),
               each.expected);
   }
