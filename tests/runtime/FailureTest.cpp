@@ -1,3 +1,5 @@
+#include <ostream>
+
 #include "runtime/Failure.h"
 #include "runtime/FrameworkResults.h"
 #include "tests/support/AllocationFault.h"
@@ -39,6 +41,14 @@ TEST_F(Failures, AFailedStepTracesItsPlaceAndCodeAndKeepsTheLastError) {
 
   EXPECT_THAT(Traces(), ElementsAre(AllOf(HasSubstr(L"FailureTest.cpp("), EndsWith(L"0x80070005")),
                                     EndsWith(L"): NULL <NULL> text 7")));
+}
+
+// Without its entry, an exception through such a function corrupts the registers of its callers.
+TEST_F(Failures, PrebuiltFunctionsOfTheStandardLibraryCanBeUnwound) {
+  std::ostream& (*const prebuilt)(std::ostream&) = std::endl;
+  DWORD64 imageBase = 0;
+  EXPECT_NE(RtlLookupFunctionEntry(reinterpret_cast<DWORD64>(prebuilt), &imageBase, nullptr),
+            nullptr);
 }
 
 TEST_F(Failures, ResultCodesConvertByTheirFirstMatch) {
