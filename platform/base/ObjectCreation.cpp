@@ -28,7 +28,7 @@ constexpr InstalledClass kInstalledClasses[] = {
     {CLSID_QkSettingsManager, kSettingsLibrary},      {CLSID_QkSettingsObject, kSettingsLibrary},
     {CLSID_HVQFeatureManager, L"hvqKit.dll"},         {CLSID_UrlParamService, L"qkUrl.dll"},
     {CLSID_ProtectionLoader, L"qkHost.dll"},          {CLSID_StatisticsSender, L"qkPing.dll"},
-    {CLSID_QkSigChkVerifier, kSignatureCheckLibrary}, {CLSID_QkSettingsManager, kSettingsLibrary},
+    {CLSID_QkSigChkVerifier, kSignatureCheckLibrary},
 };
 
 std::wstring SharedComponentPath(const wchar_t* library) {

@@ -21,7 +21,8 @@ class CImage {
     const auto table = Read<IMAGE_EXPORT_DIRECTORY>(TableOffset(IMAGE_DIRECTORY_ENTRY_EXPORT));
     std::vector<std::string> names(table.NumberOfFunctions);
     for (DWORD i = 0; i < table.NumberOfNames; ++i) {
-      names[Read<WORD>(table.AddressOfNameOrdinals, i)] = m_base + Read<DWORD>(table.AddressOfNames, i);
+      names[Read<WORD>(table.AddressOfNameOrdinals, i)] =
+          m_base + Read<DWORD>(table.AddressOfNames, i);
     }
     return names;
   }

@@ -5,6 +5,7 @@
 #include "htmlui/WindowQueries.h"
 #include "htmlui/popup/PopupTraits.h"
 #include "runtime/Failure.h"
+#include "runtime/OutParameter.h"
 
 namespace vo {
 namespace {
@@ -18,13 +19,6 @@ constexpr BYTE kOpaque = 255;
 UINT AsyncResizeMessage() noexcept {
   static const UINT message = RegisterWindowMessageW(L"ORV_ASYNC_RESIZE_POPUP");
   return message;
-}
-
-template <class T>
-HRESULT Answer(T value, T* out) noexcept {
-  RETURN_HR_IF(E_POINTER, !out);
-  *out = value;
-  return S_OK;
 }
 
 // Only its own thread can destroy a window; any other has to ask.
@@ -115,17 +109,17 @@ HRESULT CPopupWindowImpl::SetAutoCloseTimeout(UINT milliseconds) noexcept {
 }
 
 HRESULT CPopupWindowImpl::GetAutoCloseTimeout(UINT* milliseconds) noexcept {
-  return Answer(m_autoCloseTime, milliseconds);
+  return GiveValue(m_autoCloseTime, milliseconds);
 }
 
 HRESULT CPopupWindowImpl::GetAlignment(PopupAlignment* alignment) noexcept {
-  return Answer(m_placement.Alignment(), alignment);
+  return GiveValue(m_placement.Alignment(), alignment);
 }
 
-HRESULT CPopupWindowImpl::GetHwnd(HWND* window) noexcept { return Answer(Handle(), window); }
+HRESULT CPopupWindowImpl::GetHwnd(HWND* window) noexcept { return GiveValue(Handle(), window); }
 
 HRESULT CPopupWindowImpl::GetState(PopupState* state) noexcept {
-  return Answer(m_state.load(), state);
+  return GiveValue(m_state.load(), state);
 }
 
 HRESULT CPopupWindowImpl::GetMonitorWorkArea(POINT point, RECT* area) noexcept {
@@ -136,7 +130,7 @@ HRESULT CPopupWindowImpl::GetMonitorWorkArea(POINT point, RECT* area) noexcept {
 }
 
 HRESULT CPopupWindowImpl::GetDocument(IOrvHTMLDocument** document) noexcept {
-  RETURN_IF_FAILED(Answer<IOrvHTMLDocument*>(nullptr, document));
+  RETURN_IF_FAILED(GiveValue(nullptr, document));
   return m_content.GetDocument(document);
 }
 

@@ -1,6 +1,7 @@
 #include "runtime/host/SubscriberImpl.h"
 
 #include "runtime/Failure.h"
+#include "runtime/OutParameter.h"
 #include "runtime/host/HostServices.h"
 #include "runtime/host/Subscription.h"
 
@@ -56,11 +57,7 @@ HRESULT CSubscriberImpl::Unregister(IUIHost* source) noexcept {
   return CallPublisher(source, &IPublisher::Unsubscribe, this);
 }
 
-HRESULT CSubscriberImpl::GetCount(uint32_t* count) noexcept {
-  RETURN_HR_IF(E_POINTER, !count);
-  *count = Count();
-  return S_OK;
-}
+HRESULT CSubscriberImpl::GetCount(uint32_t* count) noexcept { return GiveValue(Count(), count); }
 
 HRESULT CSubscriberImpl::GetAt(uint32_t index, ISubscription** subscription) noexcept {
   RETURN_HR_IF(E_POINTER, !subscription);

@@ -2,6 +2,7 @@
 
 #include "runtime/Failure.h"
 #include "runtime/Object.h"
+#include "runtime/OutParameter.h"
 
 namespace vo {
 namespace {
@@ -16,9 +17,11 @@ class CSubscription final : public CObject<ISubscription> {
         m_cookie{cookie},
         m_priority{priority} {}
 
-  HRESULT GetCookie(uint32_t* cookie) noexcept override { return Give(m_cookie, cookie); }
-  HRESULT GetEventId(GUID* eventId) noexcept override { return Give(m_eventId, eventId); }
-  HRESULT GetPriority(uint32_t* priority) noexcept override { return Give(m_priority, priority); }
+  HRESULT GetCookie(uint32_t* cookie) noexcept override { return GiveValue(m_cookie, cookie); }
+  HRESULT GetEventId(GUID* eventId) noexcept override { return GiveValue(m_eventId, eventId); }
+  HRESULT GetPriority(uint32_t* priority) noexcept override {
+    return GiveValue(m_priority, priority);
+  }
 
   HRESULT GetCallback(IOrvBase** owner, EventCallback* callback) noexcept override {
     RETURN_HR_IF(E_POINTER, !owner || !callback);
@@ -43,13 +46,6 @@ class CSubscription final : public CObject<ISubscription> {
   }
 
  private:
-  template <class Value>
-  static HRESULT Give(const Value& value, Value* out) noexcept {
-    RETURN_HR_IF(E_POINTER, !out);
-    *out = value;
-    return S_OK;
-  }
-
   const GUID m_eventId;
   const ComPtr<IOrvBase> m_owner;
   const EventCallback m_callback;

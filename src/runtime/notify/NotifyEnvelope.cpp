@@ -1,18 +1,12 @@
 #include "runtime/notify/NotifyEnvelope.h"
 
 #include "runtime/Failure.h"
+#include "runtime/OutParameter.h"
 
 namespace vo {
 namespace {
 
 constexpr uint32_t kEnvelopeVersion = 1;
-
-template <class T>
-HRESULT Answer(T value, T* out) noexcept {
-  RETURN_HR_IF(E_POINTER, !out);
-  *out = value;
-  return S_OK;
-}
 
 }  // namespace
 
@@ -25,14 +19,14 @@ HRESULT CNotifyEnvelope::Create(uint32_t category, uint32_t code, INotifyEvent* 
 }
 
 HRESULT CNotifyEnvelope::GetVersion(uint32_t* version) noexcept {
-  return Answer(kEnvelopeVersion, version);
+  return GiveValue(kEnvelopeVersion, version);
 }
 
 HRESULT CNotifyEnvelope::GetCategory(uint32_t* category) noexcept {
-  return Answer(m_category, category);
+  return GiveValue(m_category, category);
 }
 
-HRESULT CNotifyEnvelope::GetCode(uint32_t* code) noexcept { return Answer(m_code, code); }
+HRESULT CNotifyEnvelope::GetCode(uint32_t* code) noexcept { return GiveValue(m_code, code); }
 
 HRESULT CNotifyEnvelope::GetPayload(INotifyEvent** payload) noexcept {
   RETURN_HR_IF(E_POINTER, !payload);
@@ -40,6 +34,6 @@ HRESULT CNotifyEnvelope::GetPayload(INotifyEvent** payload) noexcept {
   return S_OK;
 }
 
-HRESULT CNotifyEnvelope::GetFlag(bool* flag) noexcept { return Answer(true, flag); }
+HRESULT CNotifyEnvelope::GetFlag(bool* flag) noexcept { return GiveValue(true, flag); }
 
 }  // namespace vo

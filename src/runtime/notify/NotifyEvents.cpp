@@ -22,10 +22,6 @@ bool CNotifyEventItem::IsEqual(INotifyEvent* other) noexcept {
 
 HRESULT CNotifyEventItem::GetText(BSTR* text) noexcept { RETURN_HR(m_text.CopyTo(text)); }
 
-HRESULT CNotifyEventItem::GetValue(uint32_t* value) noexcept {
-  RETURN_HR_IF(E_POINTER, !value);
-  *value = m_value;
-  return S_OK;
-}
+HRESULT CNotifyEventItem::GetValue(uint32_t* value) noexcept { return GiveValue(m_value, value); }
 
 }  // namespace vo

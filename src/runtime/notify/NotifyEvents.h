@@ -4,6 +4,7 @@
 
 #include "runtime/Failure.h"
 #include "runtime/Object.h"
+#include "runtime/OutParameter.h"
 #include "sdk/Notifications.h"
 #include "support/Bstr.h"
 
@@ -15,11 +16,7 @@ class CNotifyEventBase : public CObject<Interface> {
  public:
   explicit CNotifyEventBase(uint32_t type) noexcept : m_type{type} {}
 
-  HRESULT GetType(uint32_t* type) noexcept override {
-    RETURN_HR_IF(E_POINTER, !type);
-    *type = m_type;
-    return S_OK;
-  }
+  HRESULT GetType(uint32_t* type) noexcept override { return GiveValue(m_type, type); }
 
   bool IsEqual(INotifyEvent* other) noexcept override {
     uint32_t type = 0;

@@ -50,8 +50,9 @@ HRESULT LoadBranding(Branding& branding) {
 
   branding.name = FindString(module.Get(), ids.name);
   RETURN_HR_IF(E_FAIL, branding.name.empty());
-  // The copy outlives the module.
-  branding.icon.Reset(CopyIcon(LoadIconW(module.Get(), MAKEINTRESOURCEW(ids.icon))));
+  // Not LoadIconW: its shared icon would outlive the module, cached under the module's address.
+  branding.icon.Reset(static_cast<HICON>(
+      LoadImageW(module.Get(), MAKEINTRESOURCEW(ids.icon), IMAGE_ICON, 0, 0, LR_DEFAULTSIZE)));
   RETURN_LAST_ERROR_IF(!branding.icon);
   return S_OK;
 }

@@ -207,7 +207,9 @@ bool IsTgdProductInstalled() noexcept {
 
 bool IsPartnerEdition() noexcept {
   CHVQFeatureWrapper product;
-  return HasProductAttribute7() && SUCCEEDED(OpenFeature(FEATID_ProductInfo, product)) &&
+  bool isPartner = false;
+  return SUCCEEDED(OpenFeature(FEATID_ProductInfo, product)) &&
+         SUCCEEDED(GetFeatureBoolProperty(product, kProductAttribute7, isPartner)) && isPartner &&
          GetProductVendorName(product) == kPartnerVendorId;
 }
 

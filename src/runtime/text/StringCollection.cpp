@@ -1,6 +1,7 @@
 #include "runtime/text/StringCollection.h"
 
 #include "runtime/Failure.h"
+#include "runtime/OutParameter.h"
 
 namespace vo {
 
@@ -28,9 +29,7 @@ HRESULT CStringCollection::GetAt(uint32_t index, BSTR* text) noexcept {
 }
 
 HRESULT CStringCollection::GetCount(uint32_t* count) noexcept {
-  RETURN_HR_IF(E_POINTER, !count);
-  *count = static_cast<uint32_t>(m_strings.size());
-  return S_OK;
+  return GiveValue(static_cast<uint32_t>(m_strings.size()), count);
 }
 
 }  // namespace vo
