@@ -1,3 +1,4 @@
+#include "platform/common/SettingsEditor.h"
 #include "platform/probe/Probe.h"
 #include "platform/program/tour/Chapters.h"
 
@@ -102,6 +103,10 @@ void TurnOff(CTour& tour) {
 
 void TourGuarantee(CTour& tour) {
   tour.Chrome().WriteExtensions({});
+  // A notification closes by the real clock, which a slow machine would lose against.
+  for (const wchar_t* name : {L"BGXSuccessTimeout", L"BGXEligibleTimeout"}) {
+    Settings().SetDword(L"QVO\\BGX", name, 60'000);
+  }
   tour.OpenWindow();
   tour.Step("without the extension, a shop offers to set it up", [&] { PutOffSafeSearch(tour); });
   tour.Step("a shop offers the guarantee, and it is turned on", [&] { AcceptOffer(tour); });

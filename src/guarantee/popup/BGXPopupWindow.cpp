@@ -89,7 +89,10 @@ HRESULT CBGXPopupWindow::ShowNotification(BGXNotificationKind kind) {
   RETURN_HR_IF(E_FAIL, aboutSite && !NoOtherProductWindowOpen());
   PagePlacement placement;
   RETURN_IF_FAILED(PlaceNotification(m_window, placement));
-  if (aboutSite && !IsSiteNews()) return S_OK;
+  if (aboutSite) {
+    const std::wstring domain = GetCurrentSiteDomain();
+    if (IsSiteExcluded(domain) || MarkDomainNotified(domain)) return S_OK;
+  }
 
   CSettingsKey configuration;
   OpenConfigurationKey(kGuaranteeConfigurationKey, configuration);
@@ -159,10 +162,8 @@ std::wstring CBGXPopupWindow::GetCurrentSiteDomain() const {
   return domain;
 }
 
-// From this call on the site counts as notified, whatever becomes of its notification.
-bool CBGXPopupWindow::IsSiteNews() {
-  const std::wstring domain = GetCurrentSiteDomain();
-  return domain.empty() || (!IsSiteExcluded(domain) && m_notifiedDomains.insert(domain).second);
+bool CBGXPopupWindow::MarkDomainNotified(const std::wstring& domain) {
+  return !domain.empty() && !m_notifiedDomains.insert(domain).second;
 }
 
 }  // namespace vo

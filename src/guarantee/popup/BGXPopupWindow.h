@@ -49,7 +49,8 @@ class CBGXPopupWindow final : public CPopupClientBase {
 
   // Notifications. The domain is empty when the browser cannot tell.
   [[nodiscard]] std::wstring GetCurrentSiteDomain() const;
-  [[nodiscard]] bool IsSiteNews();
+  // Answers whether it was notified before. It counts from now on, even if nothing comes to show.
+  [[nodiscard]] bool MarkDomainNotified(const std::wstring& domain);
 
   // What the user chooses; these are in BGXPopupActions.cpp.
   HRESULT OnButtonClick(std::wstring_view id, const CElement& source, bool& handled) override;
