@@ -18,6 +18,7 @@ struct BrowserProfile {
   uint32_t minorVersion = 0;
   bool toolbarVisible = true;
   bool blocksByConfirmation = false;  // Chrome
+  bool hasPageProxy = true;           // Chrome
   bool tabActive = true;              // Chrome
   bool hasSearchEngine = true;        // Firefox
 };

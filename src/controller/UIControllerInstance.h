@@ -119,7 +119,8 @@ class CUIControllerInstance final
   CViewAnywayList m_viewAnywayList{m_settings, m_rater};
   CSubmissionRecorder m_submissions{m_window, m_settings, m_block, m_rater};
   CRatingCounter m_counter{m_settings, m_submissions};
-  COwnUrlRouter m_router{{m_window, m_navigation, m_block, m_filler, m_viewAnywayList, m_counter}};
+  COwnUrlRouter m_router{
+      {m_window, m_navigation, m_block, m_filler, m_viewAnywayList, m_counter, m_requests}};
   CRatingUpdater m_updater{{m_window, m_settings, m_navigation, m_block, m_rater, m_navigator,
                             m_viewAnywayList, m_submissions, m_counter, m_guarantee}};
 

@@ -71,7 +71,8 @@ HRESULT CBrowser::NavigateToResource(HMODULE module, const wchar_t* modulePath,
       if (Profile().type == kBrowserTypeIE)
         navigation.url += Format(L"{}/", FileNameOf(modulePath));
       navigation.url += pageName;
-      navigation.ownPage = (isChrome ? LoadExtensionPage : LoadResourcePage)(module, pageName);
+      const bool isShell = isChrome && Profile().hasPageProxy;
+      navigation.ownPage = (isShell ? LoadExtensionPage : LoadResourcePage)(module, pageName);
     }
     if (!navigation.ownPage) return HRESULT_FROM_WIN32(ERROR_RESOURCE_NAME_NOT_FOUND);
     m_tab->Begin(std::move(navigation));

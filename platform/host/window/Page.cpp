@@ -206,12 +206,12 @@ HRESULT CPage::SendJsonMessage(const char* utf8Json, uint32_t, BSTR* reply) noex
 }
 
 void* CPage::FindInterface(const GUID& iid) noexcept {
-  return iid == IID_IChromePageProxy && !IsChrome() ? nullptr : Implements::FindInterface(iid);
+  return iid == IID_IChromePageProxy && !HasProxy() ? nullptr : Implements::FindInterface(iid);
 }
 
 HRESULT CPage::GiveElement(NodePtr node, IBrowserElement** element) {
   *element = nullptr;
-  if (!node || IsChrome()) return E_FAIL;
+  if (!node || HasProxy()) return E_FAIL;
   MakeObject<CPageElement>(this, std::move(node)).CopyTo(element);
   return S_OK;
 }

@@ -63,8 +63,8 @@ class CPage final : public CStandIn<IBrowserDocument, IPageDocument, IChromePage
   };
 
   void* FindInterface(const GUID& iid) noexcept override;
-  [[nodiscard]] bool IsChrome() const noexcept {
-    return m_context->profile.type == kBrowserTypeChrome;
+  [[nodiscard]] bool HasProxy() const noexcept {
+    return m_context->profile.type == kBrowserTypeChrome && m_context->profile.hasPageProxy;
   }
   HRESULT GiveElement(NodePtr node, IBrowserElement** element);
 

@@ -34,17 +34,21 @@ void CBlockPageNavigator::BlockPage(RatingState state, std::wstring_view url,
   NavigateToBlockPage(state, replace);
 }
 
-HRESULT CBlockPageNavigator::NavigateToBlockPage(RatingState state, bool replace) {
-  const BlockPageModule source = GetBlockPageModule(state);
-  RETURN_HR_IF(E_FAIL, !source.module);
+HRESULT CBlockPageNavigator::NavigateToBlockPage(RatingState state, bool replace) noexcept {
   TRACE_IF_FAILED(m_window.browser->Stop());
 
-  // A file that attacks the browser gets no page from which it could be opened after all.
   if (IsBrowserBadRating(state) && !StartsWithNoCase(m_block.BlockedUrl(), L"http")) {
+    // A file that attacks the browser gets no page from which it could be opened after all.
     m_window.toolbar->ShowMessageAlert(kStringLocalPageBlocked);
-    RETURN_HR(m_window.browser->Navigate(kBlankPageUrl, kNavigateSameWindow, replace));
+  } else if (SUCCEEDED(Guarded(E_OUTOFMEMORY, [&] { return OpenBlockPage(state, replace); }))) {
+    return S_OK;
   }
+  RETURN_HR(m_window.browser->Navigate(kBlankPageUrl, kNavigateSameWindow, replace));
+}
 
+HRESULT CBlockPageNavigator::OpenBlockPage(RatingState state, bool replace) {
+  const BlockPageModule source = GetBlockPageModule(state);
+  RETURN_HR_IF(E_FAIL, !source.module);
   m_rater.KeepPiiReason(state);
 
   const wchar_t* path = source.path.c_str();

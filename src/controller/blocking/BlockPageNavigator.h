@@ -22,13 +22,15 @@ class CBlockPageNavigator {
   // and the block page takes its place there.
   void BlockPage(RatingState state, std::wstring_view url, uint32_t navigationIndex, bool replace);
 
-  // Sends the tab to the page of the pending block.
-  HRESULT NavigateToBlockPage(RatingState state, bool replace);
+  // Sends the tab to the page of the pending block or, where that cannot be had, to a blank one:
+  // the decision is not taken a second time, so the dangerous page must not be left in place.
+  HRESULT NavigateToBlockPage(RatingState state, bool replace) noexcept;
 
   // Where no block page can be shown, asks the user instead. True for "view it anyway".
   [[nodiscard]] bool AskWhetherToViewAnyway();
 
  private:
+  [[nodiscard]] HRESULT OpenBlockPage(RatingState state, bool replace);
   [[nodiscard]] BlockPageModule GetBlockPageModule(RatingState state) const;
   [[nodiscard]] bool BlocksByConfirmation() const noexcept;
 

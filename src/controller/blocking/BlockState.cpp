@@ -11,6 +11,7 @@ void CBlockState::Begin(const wchar_t* pageName, std::wstring blockedUrl,
   m_pageName = pageName;
   m_blockedUrl = std::move(blockedUrl);
   m_navigationIndex = navigationIndex;
+  m_leavingIndex.reset();
   m_phase = Phase::kPending;
   m_confirmationPending = false;
 }
@@ -21,6 +22,8 @@ void CBlockState::OnBlockPageFilled() noexcept {
 }
 
 void CBlockState::OnOrdinaryNavigation(uint32_t navigationIndex) noexcept {
+  if (IsShown()) m_leavingIndex = navigationIndex;
+
   // The blocked page's own redirects and frames still arrive under the block's index.
   if (!IsPending() || WasDecidedIn(navigationIndex)) return;
   m_phase = Phase::kNone;
@@ -28,7 +31,7 @@ void CBlockState::OnOrdinaryNavigation(uint32_t navigationIndex) noexcept {
 }
 
 void CBlockState::OnOrdinaryPage() noexcept {
-  if (IsShown()) m_phase = Phase::kNone;
+  if (!IsPending()) m_phase = Phase::kNone;
 }
 
 bool CBlockState::IsConfirmationUrl(std::wstring_view url) const noexcept {
@@ -36,8 +39,12 @@ bool CBlockState::IsConfirmationUrl(std::wstring_view url) const noexcept {
 }
 
 void CBlockState::OnConfirmationShown() noexcept {
-  m_phase = Phase::kShown;
+  m_phase = Phase::kAsked;
   m_confirmationPending = false;
+}
+
+void CBlockState::SetConfirmed(bool viewAnyway) noexcept {
+  m_phase = viewAnyway ? Phase::kShown : Phase::kAsked;
 }
 
 bool CBlockState::IsUnderBaseUrl(std::wstring_view url) const noexcept {

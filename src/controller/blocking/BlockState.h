@@ -14,7 +14,8 @@ namespace vo {
 //
 // A block is pending from the decision until its page has been filled, and then shown until another
 // page takes the tab. Any site can navigate to the addresses of the block page's links; they count
-// only while the block is shown, when no site is there to do so.
+// only while the block page is shown, when no site is there to do so, and not in a navigation that
+// began with a site's address.
 class CBlockState {
  public:
   // What the address of every block page begins with in this browser.
@@ -39,6 +40,9 @@ class CBlockState {
   // The tab sets out for an ordinary page, or has arrived at one.
   void OnOrdinaryNavigation(uint32_t navigationIndex) noexcept;
   void OnOrdinaryPage() noexcept;
+  [[nodiscard]] bool IsBeingLeftIn(uint32_t navigationIndex) const noexcept {
+    return IsShown() && m_leavingIndex == navigationIndex;
+  }
 
   // Nothing more is rated in the navigation in which a block was decided.
   void HoldDecisionFor(uint32_t navigationIndex) noexcept { m_navigationIndex = navigationIndex; }
@@ -51,11 +55,13 @@ class CBlockState {
   void SetFilled(bool filled) noexcept { m_filled = filled; }
 
   // Chrome without the extension's pages shows a blank page in place of a block page, and the user
-  // is asked in a dialog.
+  // is asked in a dialog. The blank page has no links: they count only while the user's answer is
+  // to view the page.
   void ExpectConfirmation() noexcept { m_confirmationPending = true; }
   [[nodiscard]] bool IsConfirmationPending() const noexcept { return m_confirmationPending; }
   [[nodiscard]] bool IsConfirmationUrl(std::wstring_view url) const noexcept;
   void OnConfirmationShown() noexcept;
+  void SetConfirmed(bool viewAnyway) noexcept;
 
   [[nodiscard]] bool IsUnderBaseUrl(std::wstring_view url) const noexcept;
   [[nodiscard]] bool IsBlockPageUrl(std::wstring_view url) const noexcept;
@@ -64,12 +70,13 @@ class CBlockState {
   [[nodiscard]] bool IsViewAnywayUrl(std::wstring_view url, BrowserType browser) const noexcept;
 
  private:
-  enum class Phase { kNone, kPending, kShown };
+  enum class Phase { kNone, kPending, kAsked, kShown };
 
   std::wstring m_baseUrl;
   std::wstring m_blockedUrl;
   const wchar_t* m_pageName = nullptr;
   std::optional<uint32_t> m_navigationIndex;
+  std::optional<uint32_t> m_leavingIndex;
   Phase m_phase = Phase::kNone;
   bool m_filled = false;
   bool m_confirmationPending = false;

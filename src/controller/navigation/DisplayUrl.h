@@ -3,7 +3,7 @@
 #include <string>
 
 #include "controller/instance/WindowServices.h"
-#include "support/Handles.h"
+#include "controller/navigation/UriParser.h"
 
 namespace vo {
 
@@ -18,7 +18,7 @@ class CDisplayUrlMaker {
 
  private:
   const CWindowServices& m_window;
-  UniqueModule m_urlMonModule;
+  CUriParser m_parser;
 };
 
 }  // namespace vo

@@ -18,6 +18,8 @@ Bstr UrlOf(IBrowserDocument& document) noexcept {
 }  // namespace
 
 bool COwnUrlRouter::RouteBeforeNavigate(const wchar_t* url, IBeforeNavigateEvent& event) {
+  if (IsRedirectToLink(url)) m_parts.block.OnOrdinaryPage();
+
   switch (Classify(url)) {
     case OwnUrl::kNone: return BeginOrdinaryNavigation(url, event);
     case OwnUrl::kExpectedPage: m_parts.counter.ResumePreviousNavigation(); break;
@@ -45,8 +47,7 @@ bool COwnUrlRouter::RouteDocumentComplete(std::wstring_view url, IBrowserDocumen
   CBlockState& block = m_parts.block;
   if (IsIgnoredDocumentComplete(url, document)) return false;
 
-  if (block.IsChosenBlockPageUrl(url) ||
-      (block.IsBlockPageUrl(url) && !block.BlockedUrl().empty())) {
+  if (IsBlockPageToFill(url, document)) {
     block.OnBlockPageFilled();
     if (!document) return false;
     if (m_parts.window.Browser() == kBrowserTypeChrome) {
@@ -68,9 +69,11 @@ bool COwnUrlRouter::LeadsToBlockedUrl(std::wstring_view url) const noexcept {
 
 void COwnUrlRouter::ViewAnywayAfterConfirmation() noexcept {
   m_parts.navigation.SetViewedAnywayPending(true);
+  m_parts.block.SetConfirmed(true);
   if (FAILED(TRACE_IF_FAILED(
           m_parts.window.browser->Navigate(kChromeViewAnywayUrl, kNavigateSameWindow, false)))) {
     m_parts.navigation.SetViewedAnywayPending(false);
+    m_parts.block.SetConfirmed(false);
   }
 }
 
@@ -82,6 +85,23 @@ COwnUrlRouter::OwnUrl COwnUrlRouter::Classify(std::wstring_view url) const noexc
   if (block.IsBlockPageUrl(url)) return OwnUrl::kUnexpectedBlockPage;
   if (block.IsViewAnywayUrl(url, m_parts.window.Browser())) return OwnUrl::kViewAnyway;
   return IsDetailedReportUrl(url) ? OwnUrl::kDetailedReport : OwnUrl::kNone;
+}
+
+// The block page stays on the screen while the next site is asked for, and that site may answer
+// with the address of one of its links.
+bool COwnUrlRouter::IsRedirectToLink(std::wstring_view url) const noexcept {
+  if (!m_parts.block.IsBeingLeftIn(m_parts.navigation.Index())) return false;
+  const OwnUrl kind = Classify(url);
+  return kind == OwnUrl::kViewAnyway || kind == OwnUrl::kDetailedReport;
+}
+
+// A site may load a block page's address into a frame, whose event carries the site's document.
+bool COwnUrlRouter::IsBlockPageToFill(std::wstring_view url,
+                                      IBrowserDocument* document) const noexcept {
+  const CBlockState& block = m_parts.block;
+  if (block.IsChosenBlockPageUrl(url)) return true;
+  return block.IsBlockPageUrl(url) && !block.BlockedUrl().empty() && document &&
+         block.IsBlockPageUrl(UrlOf(*document).View());
 }
 
 bool COwnUrlRouter::IsIgnoredDocumentComplete(std::wstring_view url,
@@ -101,6 +121,12 @@ bool COwnUrlRouter::IsIgnoredDocumentComplete(std::wstring_view url,
 
 bool COwnUrlRouter::BeginOrdinaryNavigation(const wchar_t* url, IBeforeNavigateEvent& event) {
   CBlockState& block = m_parts.block;
+  if (!block.IsFilled() && block.IsConfirmationUrl(url)) return false;
+
+  bool isPage = true;
+  TRACE_IF_FAILED(event.GetFlag(&isPage));
+  if (isPage) block.OnOrdinaryNavigation(m_parts.navigation.Index());
+
   if (block.IsFilled()) {
     // The first step off a block page is taken again, and rated then. Chrome's is rated on arrival.
     block.SetFilled(false);
@@ -109,11 +135,6 @@ bool COwnUrlRouter::BeginOrdinaryNavigation(const wchar_t* url, IBeforeNavigateE
     }
     return false;
   }
-  if (block.IsConfirmationUrl(url)) return false;
-
-  bool isPage = true;
-  TRACE_IF_FAILED(event.GetFlag(&isPage));
-  if (isPage) block.OnOrdinaryNavigation(m_parts.navigation.Index());
   return true;
 }
 
@@ -132,6 +153,10 @@ void COwnUrlRouter::RefuseBlockPage(IBeforeNavigateEvent& event) {
   } else {
     m_parts.navigation.RestorePreviousUrl();
     m_parts.counter.ResumePreviousNavigation();
+    // The site stays, and its attempt has voided any block or second look that was under way.
+    m_parts.requests.PostRatingRequest(m_parts.navigation.CurrentUrl().c_str(),
+                                       kRatingStagePageCheck, /*viewedAnyway=*/false,
+                                       /*threatsOnly=*/true);
   }
 }
 

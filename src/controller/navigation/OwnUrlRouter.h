@@ -6,6 +6,7 @@
 #include "controller/blocking/BlockState.h"
 #include "controller/instance/WindowServices.h"
 #include "controller/navigation/NavigationTracker.h"
+#include "controller/rating/RatingRequests.h"
 #include "controller/records/RatingCounter.h"
 #include "controller/records/ViewAnywayList.h"
 #include "sdk/host/BrowserEvents.h"
@@ -23,6 +24,7 @@ class COwnUrlRouter {
     CBlockPageFiller& filler;
     CViewAnywayList& viewAnywayList;
     CRatingCounter& counter;
+    CRatingRequests& requests;
   };
 
   explicit COwnUrlRouter(const Parts& parts) noexcept : m_parts{parts} {}
@@ -49,6 +51,9 @@ class COwnUrlRouter {
   };
 
   [[nodiscard]] OwnUrl Classify(std::wstring_view url) const noexcept;
+  [[nodiscard]] bool IsRedirectToLink(std::wstring_view url) const noexcept;
+  [[nodiscard]] bool IsBlockPageToFill(std::wstring_view url,
+                                       IBrowserDocument* document) const noexcept;
   [[nodiscard]] bool IsIgnoredDocumentComplete(std::wstring_view url,
                                                IBrowserDocument* document) const;
   [[nodiscard]] bool BeginOrdinaryNavigation(const wchar_t* url, IBeforeNavigateEvent& event);

@@ -1,14 +1,11 @@
 #include "controller/statuspane/PaneAddress.h"
 
-#include <urlmon.h>
-
 #include "runtime/Failure.h"
 #include "support/Text.h"
 
 namespace vo {
 namespace {
 
-constexpr uint32_t kFirstIEWithDisplayForm = 7;
 constexpr size_t kMaxAddressLength = 2048;
 
 // Only Internet Explorer shows an international name in its own letters.
@@ -45,16 +42,9 @@ std::wstring CPaneAddress::RatedHostName(IBrowserWindow& browser, ISiteRatingInf
 }
 
 HRESULT CPaneAddress::ToDisplayForm(std::wstring& hostName) {
-  if (!m_urlMon)
-    m_urlMon.Reset(LoadLibraryExW(L"UrlMon.dll", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32));
-  RETURN_LAST_ERROR_IF(!m_urlMon);
-  const auto createUri = FindExport<decltype(CreateUri)>(m_urlMon.Get(), "CreateUri");
-  RETURN_LAST_ERROR_IF(!createUri);
-
   const std::wstring scheme = L"http://";
   ComPtr<IUri> uri;
-  RETURN_IF_FAILED(
-      createUri((scheme + hostName + L'/').c_str(), Uri_CREATE_NO_DECODE_EXTRA_INFO, 0, uri.Put()));
+  RETURN_IF_FAILED(m_parser.Parse(scheme + hostName + L'/', uri));
   Bstr address;
   RETURN_IF_FAILED(
       uri->GetPropertyBSTR(Uri_PROPERTY_ABSOLUTE_URI, address.Put(), Uri_DISPLAY_IDN_HOST));

@@ -2,10 +2,10 @@
 
 #include <string>
 
+#include "controller/navigation/UriParser.h"
 #include "controller/statuspane/PaneInfo.h"
 #include "sdk/host/BrowserWindow.h"
 #include "support/Bstr.h"
-#include "support/Handles.h"
 
 namespace vo {
 
@@ -22,7 +22,7 @@ class CPaneAddress {
   [[nodiscard]] bool IsBlockPage(IBrowserWindow& browser, std::wstring_view address) noexcept;
 
   Bstr m_blockPageBaseUrl;
-  UniqueModule m_urlMon;
+  CUriParser m_parser;
 };
 
 }  // namespace vo

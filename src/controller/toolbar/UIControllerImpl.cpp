@@ -7,11 +7,10 @@
 #include "controller/toolbar/ToolbarStrings.h"
 #include "runtime/Failure.h"
 #include "runtime/host/BrowserWindows.h"
+#include "runtime/host/ControlDocuments.h"
 #include "runtime/host/HostServices.h"
 #include "runtime/resources/LocalizedResources.h"
-#include "support/Bstr.h"
 #include "support/Clock.h"
-#include "support/Files.h"
 #include "support/Text.h"
 
 namespace vo {
@@ -22,18 +21,10 @@ enum PaneRequest : StateId { kClosePane = 0, kOpenPaneTimed = 1 };
 constexpr UINT kTimedPaneMs = 10'000;
 constexpr wchar_t kDefaultToolbarName[] = L"Talvor Toolbar";
 
-struct DocumentNames {
-  const wchar_t* first;
-  const wchar_t* second;
-};
-
-DocumentNames DocumentsFor(ToolbarBrowserKind kind) noexcept {
-  switch (kind) {
-    case kToolbarKindIE: return {L"VOTOOLBAR.HTML", L"VOTOOLBAR_SF.HTML"};
-    case kToolbarKindChrome: return {L"VOTOOLBARCHROME.HTML", L"VOTOOLBARCHROME.HTML"};
-    default: return {L"VOTOOLBAR.XUL", L"VOTOOLBAR.XUL"};
-  }
-}
+constexpr ControlDocuments kDocuments{.ie = L"VOTOOLBAR.HTML",
+                                      .ieSecond = L"VOTOOLBAR_SF.HTML",
+                                      .firefox = L"VOTOOLBAR.XUL",
+                                      .chrome = L"VOTOOLBARCHROME.HTML"};
 
 // Offers an event to the service's clients in turn, and answers whether one took it. One that none
 // takes is the controller's, and so counts as handled too.
@@ -225,15 +216,10 @@ void CUIControllerImpl::ShowMessageAlert(UINT messageId) noexcept {
 HRESULT CUIControllerImpl::GetDocuments(ToolbarBrowserKind kind, HMODULE* resourceModule,
                                         HMODULE* ownModule, BSTR* document,
                                         BSTR* secondDocument) noexcept {
-  RETURN_HR_IF(E_POINTER, !resourceModule || !ownModule || !document || !secondDocument);
-  *resourceModule = GetLocalizedResourceModule();
-  *ownModule = ThisModule();
-  if (!*resourceModule) TraceError(L"No localized module to take the toolbar from");
-
-  const DocumentNames names = DocumentsFor(kind);
-  TRACE_IF_FAILED(CopyToBstr(names.first, document));
-  TRACE_IF_FAILED(CopyToBstr(names.second, secondDocument));
-  return S_OK;
+  // Every browser gets a rating button; one that is unknown gets Firefox's.
+  if (kind != kToolbarKindIE && kind != kToolbarKindChrome) kind = kToolbarKindFirefox;
+  return GiveControlDocuments(kDocuments, kind, resourceModule, ownModule, document,
+                              secondDocument);
 }
 
 HRESULT CUIControllerImpl::OnDocumentComplete() noexcept {

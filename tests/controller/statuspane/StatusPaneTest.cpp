@@ -3,6 +3,7 @@
 #include "runtime/settings/SettingsKeys.h"
 #include "sdk/host/Services.h"
 #include "tests/controller/toolbar/ToolbarTest.h"
+#include "tests/support/Popups.h"
 
 namespace vo {
 namespace {
@@ -70,6 +71,17 @@ TEST_F(StatusPaneOnDesktop, OpensByItselfForTheRatingThatWasJustSet) {
 
   ShowWindow(m_frame.Handle(), SW_HIDE);
   EXPECT_EQ(m_toolbar->ShowStatusPaneTimed(), E_FAIL);
+}
+
+TEST_F(StatusPaneOnDesktop, ClosesByItselfOnlyWhenItOpenedByItself) {
+  Open(kRatingBrowserWarn);
+  EXPECT_FALSE(ExpireAutoClose());
+
+  ASSERT_EQ(m_toolbar->ShowStatusPaneTimed(), S_OK);
+  RunPending();
+  const CLiveDocument pane = WaitForPane();
+  EXPECT_TRUE(ExpireAutoClose());
+  EXPECT_TRUE(Closes(pane));
 }
 
 TEST_F(StatusPaneOnDesktop, HangsFromThePageWithoutAnArrowWhenThereIsNoButton) {

@@ -41,6 +41,13 @@ TEST_F(BlockAlertsOnDesktop, ChromeWithoutPagesAsksAndNoMeansViewAnyway) {
   EXPECT_EQ(Counters(), L"BadViewed=1 SitesProtected=2");
 }
 
+TEST_F(BlockAlertsOnDesktop, NoSiteCanAnswerInTheUsersPlace) {
+  StartChromeWithoutPages();
+  VisitAndPress(kSite, "btn_yes");
+  Window().Visit(kChromeViewAnywayLink);
+  EXPECT_EQ(Window().Url(), kChromeViewAnywayLink);
+}
+
 TEST_F(BlockAlertsOnDesktop, AnAnswerIsVoidOnceTheTabHasMovedOn) {
   StartChromeWithoutPages();
   VisitAndPress(kSite, "btn_no", [&] { Window().Visit(kOtherSite); });
@@ -76,6 +83,28 @@ TEST_F(BlockAlertsOnDesktop, AThreatThatIsNotBlockedOpensThePane) {
   EXPECT_FALSE(paneOpensFor("page-bad")) << "once for each address";
   EXPECT_TRUE(paneOpensFor("browser-warning"));
   EXPECT_TRUE(paneOpensFor("browser-warning"));
+}
+
+TEST_F(BlockAlertsOnDesktop, InternetExplorerWarnsAgainOfASecondPageThatCompletesEarly) {
+  Features().SetAttribute(FEATID_WebProtection, 6, false);
+  SetWindow(StartHost().OpenWindow());
+  const standin::CBrowserFrame frame{Host(), Window()};
+  Rate(VerdictNamed("page-bad"));
+  Window().Visit(kSite);
+
+  const auto paneOpensAgain = [&] {
+    standin::CTab& tab = Window().Tab();
+    tab.Raise<INewNavigationEvent>({.url = kSite, .flag = false});
+    tab.Raise<IBeforeNavigateEvent>({.url = kSite});
+    tab.Raise<IDocumentCompleteEvent>({.url = kSite});
+    tab.Raise<INavigateCompleteEvent>({.url = kSite});
+    RunPending();
+    tab.Raise<IDocumentCompleteEvent>({.url = kSite});
+    RunPending();
+    return CLiveDocument::WaitFor(L"SiteRatingPane", 500ms).has_value();
+  };
+  EXPECT_TRUE(paneOpensAgain());
+  EXPECT_FALSE(paneOpensAgain()) << "the third page";
 }
 
 }  // namespace

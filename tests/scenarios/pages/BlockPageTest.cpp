@@ -85,6 +85,16 @@ TEST_P(BlockPagesIn, ASuspectFormShowsItsReasonsAndASafeLinkToDisputeThem) {
   }
 }
 
+TEST_F(BlockPages, ChromeWithoutItsProxyStillGetsALinkAndNoScript) {
+  Settings().SetString(kFormProtectionKey, L"ReportIssueURL", L"https://r.example/?u=");
+  Start(kBrowserTypeChrome, "pii-form");
+  Host().Profile().hasPageProxy = false;
+  Window().Visit(L"http://site.example/'");
+  EXPECT_EQ(Attribute(L"ReportPIIIssue", L"href"),
+            L"https://r.example/?u=http:%2F%2Fsite.example%2F%27");
+  EXPECT_EQ(Attribute(L"ReportPIIIssue", L"onclick"), L"(none)");
+}
+
 TEST_F(BlockPages, OldVersionsOfInternetExplorerGetWhatTheyUnderstand) {
   constexpr wchar_t kUrl[] = L"HTTP://user:secret@site.example/";
   Settings().SetString(kFormProtectionKey, L"ReportIssueURL", L"https://r.example/?u=");
@@ -153,9 +163,19 @@ TEST_F(BlockPages, NeedNoPageInformationService) {
   EXPECT_EQ(Window().Page().Text(L"BadURL"), kSite);
 }
 
+TEST_P(BlockPagesIn, OneThatCannotBeShownLeavesABlankPageAndNotTheThreat) {
+  Start(GetParam(), "safe");
+  Window().Visit(kSite);
+  probe::Fail("host.NavigateToResource");
+  Window().Tab().ChangeVerdict(VerdictNamed("known-bad"));
+  RunPending();
+  EXPECT_EQ(Window().Url(), L"about:blank");
+}
+
 TEST_F(BlockPages, AFrameOfTheBlockedPageIsTurnedBack) {
   Start(kBrowserTypeIE, "known-bad");
   probe::Fail("host.NavigateToResource", {.times = 1});
+  probe::Fail("host.Navigate", {.times = 1});
   Window().Visit(kSite);
   ASSERT_EQ(BlockPage(), L"");
 
@@ -221,6 +241,34 @@ TEST_F(BlockPages, ASiteThatGoesToOneGetsNoDataAndIsStillRated) {
   Window().Tab().ChangeVerdict(VerdictNamed("suspicious"));
   RunPending();
   EXPECT_EQ(Window().Page().Text(L"BadURL"), kOtherSite);
+}
+
+TEST_F(BlockPages, ASiteCannotShakeOffItsVerdictByGoingToOne) {
+  Start(kBrowserTypeIE, "safe");
+  Window().Visit(kSite);
+  Window().Tab().ChangeVerdict(VerdictNamed("known-bad"));
+
+  constexpr wchar_t kDecoy[] = L"res://voUICtlr.loc/PAGEBADREDIRECT.HTML";
+  Window().Tab().Raise<INewNavigationEvent>({.url = kDecoy, .flag = false});
+  EXPECT_TRUE(Window().Tab().Raise<IBeforeNavigateEvent>({.url = kDecoy}).cancelled);
+  RunPending();
+  EXPECT_EQ(BlockPage(), L"KNOWNBADREDIRECT.HTML");
+  EXPECT_EQ(Window().Page().Text(L"BadURL"), kSite);
+}
+
+TEST_F(BlockPages, ASiteThatFramesOneGetsNoDataAndNoSay) {
+  Start(kBrowserTypeIE, "page-bad");
+  Window().Visit(kSite);
+  const std::wstring blockPage = Window().Url();
+  Host().Web().SetPage(L"other.example", L"<body><p id='BadURL'></p></body>");
+  Window().Visit(kOtherSite);
+
+  Window().Tab().Raise<INavigateCompleteEvent>({.url = kOtherSite});
+  Window().Tab().LoadFrame(blockPage);
+  RunPending();
+  EXPECT_EQ(Window().Page().Text(L"BadURL"), L"");
+  Window().Visit(kViewAnywayLink);
+  EXPECT_EQ(Window().Url(), kViewAnywayLink);
 }
 
 TEST_F(BlockPages, TheReportLinkWorksInAWindowOfItsOwn) {

@@ -15,6 +15,8 @@ using namespace std::chrono_literals;
 inline constexpr wchar_t kSite[] = L"http://site.example/page?q=1";
 inline constexpr wchar_t kOtherSite[] = L"http://other.example/";
 inline constexpr wchar_t kViewAnywayLink[] = L"https://www.talvor.example/vo/viewanyway";
+inline constexpr wchar_t kChromeViewAnywayLink[] =
+    L"https://corporate.talvor.example/redirects/talvor/talvor_com/vo/viewanyway";
 
 inline constexpr wchar_t kSettingsRoot[] = L"Dynamic\\QVO\\Settings\\";
 

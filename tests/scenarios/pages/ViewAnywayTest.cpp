@@ -75,6 +75,20 @@ TEST_F(ViewAnyway, CannotBeForgedByALaterPage) {
   EXPECT_EQ(BlockPage(), L"PAGEBADREDIRECT.HTML");
 }
 
+TEST_F(ViewAnyway, CannotBeForgedByARedirectOnTheWayOffTheBlockPage) {
+  for (const auto& [browser, link] : {std::pair{kBrowserTypeIE, +kViewAnywayLink},
+                                      std::pair{kBrowserTypeChrome, +kChromeViewAnywayLink}}) {
+    Start(browser, "page-bad");
+    Window().Visit(kSite);
+    Window().Tab().Raise<INewNavigationEvent>({.url = kOtherSite, .flag = false});
+    Window().Tab().Raise<IBeforeNavigateEvent>({.url = kOtherSite});
+    Window().Tab().Raise<IBeforeNavigateEvent>({.url = link});
+    RunPending();
+    EXPECT_NE(Window().Url(), kSite);
+    EXPECT_FALSE(Settings().HasKey(standin::UserSettingsKey() + L"\\PageBadViewAnyway"));
+  }
+}
+
 TEST_F(ViewAnyway, ThatFailsLeavesTheBlockAsItWas) {
   Start(kBrowserTypeIE, "known-bad");
   Window().Visit(kSite);

@@ -163,6 +163,12 @@ TEST_F(Windows, OnlyInternetExplorerAnnouncesNewPages) {
   EXPECT_THAT(probe::TakeRecords("host.Post"), ElementsAre(L"8 50")) << "for the link alone";
 }
 
+TEST_F(Windows, OfTheStandaloneProductAnnounceNone) {
+  Settings().SetDword(Key(L"InstOps"), L"StandaloneKeyvane", 1);
+  Start(kBrowserTypeIE, "safe");
+  EXPECT_THAT(probe::Records("host.Post"), IsEmpty());
+}
+
 TEST_F(Windows, InternetExplorerRemembersWhetherTheToolbarWasVisible) {
   const auto storedAfter = [&](BrowserType browser, bool visible) {
     StartBrowser(browser);
