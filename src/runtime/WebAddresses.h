@@ -22,4 +22,7 @@ inline constexpr wchar_t kSearchSiteHost[] = L"search.talvor.example";
 inline constexpr wchar_t kDefaultHomePageUrl[] = L"https://search.talvor.example/";
 inline constexpr wchar_t kSearchPartnerHost[] = L"find.partner.example";
 
+// The password manager's site, which has the portal on which the product's features are turned on.
+inline constexpr wchar_t kPortalSiteHost[] = L"portal.talvor.example";
+
 }  // namespace vo

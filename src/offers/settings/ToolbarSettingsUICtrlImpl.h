@@ -1,0 +1,43 @@
+#pragma once
+
+#include <optional>
+
+#include "offers/settings/PopupSettings.h"
+#include "sdk/host/Toolbar.h"
+
+namespace vo {
+
+// What the settings pop-up hangs from: the button, or else the top edge of the browser's window.
+[[nodiscard]] RECT SettingsPopupAnchor(const std::optional<RECT>& button,
+                                       const std::optional<RECT>& window, int screenDpi) noexcept;
+
+// The toolbar's settings button, which opens the settings pop-up. The toolbar holds the control
+// until Uninitialize.
+class CToolbarSettingsUICtrlImpl final : public CObject<IUICtrl> {
+ public:
+  // After a failure nothing of the control is left.
+  [[nodiscard]] static HRESULT CreateInstance(ComPtr<CToolbarSettingsUICtrlImpl>& out,
+                                              WindowId windowId, IUIHost* host) noexcept;
+  void Uninitialize() noexcept;
+
+  // IUICtrl
+  HRESULT GetDocuments(ToolbarBrowserKind kind, HMODULE* resourceModule, HMODULE* ownModule,
+                       BSTR* document, BSTR* secondDocument) noexcept override;
+  HRESULT OnDocumentComplete() noexcept override { return S_OK; }
+  HRESULT OnElementEvent(ToolbarEventCode code, const wchar_t* elementId, IToolbarElement* element,
+                         IOrvBase* data, bool* handled) noexcept override;
+  HRESULT OnDocumentRelease(bool) noexcept override { return S_OK; }
+
+ private:
+  [[nodiscard]] HRESULT Initialize(WindowId windowId, IUIHost* host);
+  HRESULT ShowSettingsPopup() noexcept;
+  [[nodiscard]] std::optional<RECT> GetButtonRect() const noexcept;
+
+  WindowId m_windowId = kNoWindowId;
+  ComPtr<IUIHost> m_host;
+  ComPtr<IToolbarDocument> m_toolbarDocument;
+  ComPtr<IBrowserWindow> m_browserWindow;
+  ComPtr<CPopupSettings> m_settingsPopup;
+};
+
+}  // namespace vo
