@@ -77,6 +77,8 @@ HRESULT CUIControllerInstance::OnBeforeNavigate(IBeforeNavigateEvent* event) {
 
   const wchar_t* url = UrlOf(*event);
   m_navigation.SetCurrentUrl(ViewOf(url));
+  // Whatever becomes of the portal's step, the page has to be rated.
+  Guarded([&] { m_portalFlow.OnBeforeNavigate(ViewOf(url)); });
   if (url && !m_router.RouteBeforeNavigate(url, *event)) return S_OK;
   return m_requests.PostRatingRequest(url, kRatingStageBeforeNavigate,
                                       m_navigation.IsViewedAnywayPending());
@@ -186,6 +188,7 @@ HRESULT CUIControllerInstance::OnPageLoaded(IPageLoadedEvent* event) {
   RETURN_HR_IF(E_INVALIDARG, !event);
   TraceInfo(L"Window {} has loaded {}", m_window.id, UrlOf(*event));
   m_offers.OnPageLoaded();
+  if (m_window.Browser() == kBrowserTypeIE) m_portalFlow.OnPageLoaded(*event, *m_window.browser);
   return m_guarantee.OnPageLoaded(*event, IsAboutPage(*event));
 }
 

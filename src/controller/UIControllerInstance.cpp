@@ -40,6 +40,10 @@ void CUIControllerInstance::OnSettingsChanged(IQkSettingsNotification*) noexcept
   });
 }
 
+HRESULT CUIControllerInstance::OnElementEvent(IBrowserElementEvent* event) noexcept {
+  return Run([&] { return m_portalFlow.OnPortalElementEvent(event); });
+}
+
 void* CUIControllerInstance::FindInterface(const GUID& iid) noexcept {
   return CExtendedObject::FindInterface(iid == IID_IUIControllerInstance ? IID_IUIExtensionClient
                                                                          : iid);
@@ -74,6 +78,7 @@ HRESULT CUIControllerInstance::SetUp(WindowId windowId, IUIHost* host) {
   // A search box that fails keeps nothing else from being made, but the window still fails.
   const HRESULT searchBoxResult = m_searchBox.Start(m_settings.DecideSearchBox());
   if (searchBoxResult == S_OK) RegisterWithExtensionService(m_searchBoxClientId);
+  RETURN_HR_IF(E_FAIL, FAILED(CToolbarSettingsUICtrlImpl::CreateInstance(m_toolbarSettings, windowId, host)));
 
   m_guarantee.Initialize();
   if (m_settings.ReadSafeBrowseSwitch()) RegisterWithExtensionService(m_safeBrowseClientId);
@@ -104,6 +109,7 @@ void CUIControllerInstance::TearDown() noexcept {
   m_eventSender.Reset();
   StopListening();
   m_keepChangeGuide.Close();
+  m_portalFlow.Uninitialize();
 
   m_pageDataResponder.Reset();
   m_searchBox.Stop();
@@ -111,6 +117,7 @@ void CUIControllerInstance::TearDown() noexcept {
     if (clientId) TRACE_IF_FAILED(m_window.extension->UnregisterClient(clientId));
   }
   if (m_window.toolbar) m_window.toolbar->Uninitialize();
+  if (const auto control = std::move(m_toolbarSettings)) control->Uninitialize();
   m_guarantee.Uninitialize();
   m_window = {};
 }

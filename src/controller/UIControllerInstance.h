@@ -16,6 +16,8 @@
 #include "controller/rating/RatingUpdater.h"
 #include "controller/toolbar/ToolbarSite.h"
 #include "htmlui/guide/ChromeKeepChangeGuide.h"
+#include "offers/portal/IEPortalFlow.h"
+#include "offers/settings/ToolbarSettingsUICtrlImpl.h"
 #include "runtime/Failure.h"
 #include "runtime/host/SubscriberImpl.h"
 #include "runtime/notify/EventSender.h"
@@ -33,7 +35,7 @@ inline constexpr GUID IID_IUIControllerInstance = MakeId(0xA100003A);
 // when the state manager calls back. Events and states come on one thread. Initialize, Uninitialize
 // and OnSettingsChanged may come on any.
 class CUIControllerInstance final
-    : public CObject<IUIExtensionClient, CStateSubscriberBase, IQkSettingsChangeSink>,
+    : public CObject<IUIExtensionClient, CStateSubscriberBase, IQkSettingsChangeSink, IBrowserElementEventSink>,
       public IToolbarSite {
  public:
   // Uninitialize has to follow, also after a failure.
@@ -45,6 +47,9 @@ class CUIControllerInstance final
 
   HRESULT OnStateChanged(StateId id, StateData data) noexcept override;
   void OnSettingsChanged(IQkSettingsNotification* notification) noexcept override;
+
+  // From the portal's buttons. Their page may hold the instance for longer than it runs.
+  HRESULT OnElementEvent(IBrowserElementEvent* event) noexcept override;
 
  private:
   // The way in for every call from outside: it keeps the members in place and exceptions inside.
@@ -127,6 +132,8 @@ class CUIControllerInstance final
   CChromeKeepChangeGuide m_keepChangeGuide;
   CWindowSearchBox m_searchBox{m_window, m_timers};
   CWindowOffers m_offers{m_window, m_settings, m_timers, m_searchBox};
+  CIEPortalFlow m_portalFlow{m_offers.ProviderSetup(), *this};
+  ComPtr<CToolbarSettingsUICtrlImpl> m_toolbarSettings;
   ComPtr<IWDPClient> m_pageDataResponder;
   bool m_toolbarVisible = false;
 

@@ -8,6 +8,9 @@ namespace vo::standin {
 void TourRatings(CTour& tour);
 void TourBlocking(CTour& tour);
 void TourSearch(CTour& tour);
+void TourSettings(CTour& tour);
+void TourPortal(CTour& tour);
+void TourEnableAll(CTour& tour);
 void TourOffers(CTour& tour);
 void TourGuarantee(CTour& tour);
 

@@ -23,6 +23,9 @@ std::vector<Chapter> Chapters() {
       {L"ratings", TourRatings},
       {L"blocking", TourBlocking},
       {L"search", TourSearch, {kBrowserTypeIE, kBrowserTypeChrome}},
+      {L"settings", TourSettings},
+      {L"portal", TourPortal, {kBrowserTypeIE}},
+      {L"enable-all", TourEnableAll, {kBrowserTypeIE}},
       {L"offers", TourOffers, {kBrowserTypeChrome}},
       {L"guarantee", TourGuarantee, {kBrowserTypeChrome}},
   };

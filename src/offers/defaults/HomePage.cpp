@@ -15,7 +15,6 @@
 namespace vo {
 namespace {
 
-constexpr wchar_t kProductQuery[] = L"prt=%s&chn=%s&geo=%s&ver=%s&locale=%s&guid=%s&doi=%s";
 constexpr wchar_t kPartnerCodeQuery[] = L"o=APN62048";
 
 constinit qk::CCriticalSection g_homePageLock;

@@ -9,6 +9,8 @@
 
 namespace vo {
 
+inline constexpr wchar_t kProductQuery[] = L"prt=%s&chn=%s&geo=%s&ver=%s&locale=%s&guid=%s&doi=%s";
+
 // The pattern's seven "%s" take prt, chn, geo, ver, locale, the machine id and the born date. A
 // value that cannot be had is empty.
 [[nodiscard]] std::wstring FillProductValues(std::wstring_view pattern, std::wstring_view bornDate);

@@ -3,6 +3,7 @@
 #include "offers/portal/PortalProbes.h"
 #include "runtime/Failure.h"
 #include "support/Bstr.h"
+#include "support/Text.h"
 
 namespace vo {
 namespace {
@@ -13,15 +14,17 @@ bool NeedsNoInstalling(PortalItemState state) noexcept {
 
 }  // namespace
 
-HRESULT CIEPortalFlow::OnPageLoaded(std::wstring_view url, IBrowserDocument* document,
-                                    IBrowserWindow& browser) {
-  const std::optional<PortalPageType> type = RecognizePortalPage(url);
+HRESULT CIEPortalFlow::OnPageLoaded(IPageLoadedEvent& event, IBrowserWindow& browser) {
+  const wchar_t* url = nullptr;
+  RETURN_IF_FAILED(event.GetUrl(&url));
+  const std::optional<PortalPageType> type = RecognizePortalPage(ViewOf(url));
   if (!type) return S_FALSE;
   if (type == PortalPageType::kPortal) EndSequence();
   m_browserWindow = &browser;
   m_page = {};
-  RETURN_HR_IF(E_INVALIDARG, !document);
 
+  ComPtr<IBrowserDocument> document;
+  RETURN_HR_IF(E_INVALIDARG, FAILED(event.GetDocument(document.Put())) || !document);
   m_page = {*type, *document};
   RefreshItemStates(&browser, m_items);
   m_page.AttachHandlers(m_buttonSink);

@@ -2,6 +2,7 @@
 
 #include "offers/portal/PortalInstaller.h"
 #include "offers/portal/PortalRules.h"
+#include "sdk/host/BrowserEvents.h"
 
 namespace vo {
 
@@ -19,7 +20,7 @@ class CIEPortalFlow {
       : m_buttonSink{buttonSink}, m_installer{searchSetup, m_page, m_pings, m_requests} {}
 
   // For every page of Internet Explorer. One that is not the portal's is not touched.
-  HRESULT OnPageLoaded(std::wstring_view url, IBrowserDocument* document, IBrowserWindow& browser);
+  HRESULT OnPageLoaded(IPageLoadedEvent& event, IBrowserWindow& browser);
 
   // A navigation to the product's search site moves an active sequence on.
   HRESULT OnBeforeNavigate(std::wstring_view url);

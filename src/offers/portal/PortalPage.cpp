@@ -1,11 +1,9 @@
 #include "offers/portal/PortalPage.h"
 
+#include "offers/defaults/ProductValues.h"
 #include "runtime/Failure.h"
-#include "runtime/product/Country.h"
-#include "runtime/product/ProductInfo.h"
 #include "support/Bstr.h"
 #include "support/Clock.h"
-#include "support/Format.h"
 
 namespace vo {
 
@@ -38,13 +36,7 @@ void CPortalPage::FillQueryParams() const {
   const ComPtr<IBrowserElement> element = FindElement(L"url-param");
   if (!element) return;
 
-  UrlParameters product;
-  TRACE_IF_FAILED(GetUrlParameters(GetSupportedCountry(), product));
-  std::wstring machineId;
-  TRACE_IF_FAILED(GetMachineId(machineId));
-  const std::wstring query =
-      Format(L"prt={}&chn={}&geo={}&ver={}&locale={}&guid={}&doi={}", product.prt, product.chn,
-             product.geo, product.ver, product.locale, machineId, FormatDate(LocalDate(Now())));
+  const std::wstring query = FillProductValues(kProductQuery, FormatDate(LocalDate(Now())));
   TRACE_IF_FAILED(element->SetAttribute(L"query_params", query.c_str()));
 }
 
