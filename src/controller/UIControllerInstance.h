@@ -34,9 +34,9 @@ inline constexpr GUID IID_IUIControllerInstance = MakeId(0xA100003A);
 // A handler only records the navigation and posts a rating request; the page is rated, and blocked,
 // when the state manager calls back. Events and states come on one thread. Initialize, Uninitialize
 // and OnSettingsChanged may come on any.
-class CUIControllerInstance final
-    : public CObject<IUIExtensionClient, CStateSubscriberBase, IQkSettingsChangeSink, IBrowserElementEventSink>,
-      public IToolbarSite {
+class CUIControllerInstance final : public CObject<IUIExtensionClient, CStateSubscriberBase,
+                                                   IQkSettingsChangeSink, IBrowserElementEventSink>,
+                                    public IToolbarSite {
  public:
   // Uninitialize has to follow, also after a failure.
   [[nodiscard]] HRESULT Initialize(WindowId windowId, IUIHost* host) noexcept;

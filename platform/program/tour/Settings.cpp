@@ -44,7 +44,8 @@ void TourSettings(CTour& tour) {
     return;
   }
 
-  tour.Step("the search box is switched off in the settings pop-up", [&] { TurnSearchBoxOff(tour); });
+  tour.Step("the search box is switched off in the settings pop-up",
+            [&] { TurnSearchBoxOff(tour); });
   tour.Step("the next window has no search box", [&] {
     tour.OpenWindow();
     tour.Expect(!tour.Toolbar().Shows("voSBTextField"), "a toolbar without the search box");

@@ -83,7 +83,9 @@ void CIEPortalFlow::OnFinishPageLoaded() {
 
 void CIEPortalFlow::RunPortalCommand(PortalCommand command) {
   switch (command) {
-    case kPortalEnableSafeSearchNext: m_installer.InstallSearchProvider(m_browserWindow.Get()); break;
+    case kPortalEnableSafeSearchNext:
+      m_installer.InstallSearchProvider(m_browserWindow.Get());
+      break;
     case kPortalEnableHomePageOk: m_installer.InstallHomePage(m_browserWindow.Get()); break;
     case kPortalKeyvaneInstall: CProductRequests::OpenKeyvane(); break;
     case kPortalHomePageOptions:
@@ -151,7 +153,8 @@ HRESULT CIEPortalFlow::EnableAll() {
       return Navigate(HomePageSuccessUrl());
     case SequenceStep::kInstallSearch: InstallSearchInSequence(); break;
     case SequenceStep::kOpenKeyvane:
-      RETURN_IF_FAILED(m_requests.FireGlobalEvent(BrowserIntegrationEvent::kSequenceReachedKeyvane));
+      RETURN_IF_FAILED(
+          m_requests.FireGlobalEvent(BrowserIntegrationEvent::kSequenceReachedKeyvane));
       return CProductRequests::OpenKeyvane();
     case SequenceStep::kUpdatePage: UpdatePortalPage(); break;
   }

@@ -45,9 +45,10 @@ std::optional<PortalPageType> RecognizePortalPage(std::wstring_view url) noexcep
   if (!page) return std::nullopt;
   if (ContainsNoCase(page->path, L"/client")) return PortalPageType::kPortal;
 
-  const bool isFinishPage =
-      EqualsNoCase(page->path, L"/interstitial") && IsFromEnableAll(page->query) &&
-      (HasParameter(page->query, L"type", kHomePage) || HasParameter(page->query, L"type", kSearch));
+  const bool isFinishPage = EqualsNoCase(page->path, L"/interstitial") &&
+                            IsFromEnableAll(page->query) &&
+                            (HasParameter(page->query, L"type", kHomePage) ||
+                             HasParameter(page->query, L"type", kSearch));
   return isFinishPage ? std::optional{PortalPageType::kFinish} : std::nullopt;
 }
 

@@ -26,7 +26,8 @@ void CPortalInstaller::InstallHomePageChecked(IBrowserWindow* browser,
   if (!m_ieDefaultsProtected || !SetHomePage(browser)) return;
   const bool direct = origin == InstallOrigin::kOwnButton;
   if (direct) m_pings.SendPortalPing(kPingHomePageDirect);
-  if (FAILED(m_requests.FireGlobalEvent(direct ? kHomePageInstalled : kHomePageInstalledInSequence))) {
+  if (FAILED(
+          m_requests.FireGlobalEvent(direct ? kHomePageInstalled : kHomePageInstalledInSequence))) {
     return;
   }
   CProductRequests::SendIeSettingInstalledCommand(ProtectedDefault::kHomePage);

@@ -14,8 +14,8 @@ enum class InstallOrigin { kOwnButton, kSequence };
 // user's word for it. A step that fails tells the page so, and sends no ping.
 class CPortalInstaller {
  public:
-  CPortalInstaller(ISearchProviderSetup& searchSetup, const CPortalPage& page,
-                   CIEPingHelper& pings, CProductRequests& requests) noexcept
+  CPortalInstaller(ISearchProviderSetup& searchSetup, const CPortalPage& page, CIEPingHelper& pings,
+                   CProductRequests& requests) noexcept
       : m_searchSetup{searchSetup}, m_page{page}, m_pings{pings}, m_requests{requests} {}
 
   // As it was when the window opened.

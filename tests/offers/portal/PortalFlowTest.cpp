@@ -98,15 +98,17 @@ class PortalFlow : public ScenarioTest {
   static void ListHomePageInProtectedStore() {
     constexpr wchar_t kList[] = L"search.talvor.example\0";
     CRegistryKey key;
-    ASSERT_EQ(key.Create(HKEY_CURRENT_USER, JoinPath(standin::kProtectedDefaultsKey, L"DHP").c_str(),
-                         KEY_WRITE),
+    ASSERT_EQ(key.Create(HKEY_CURRENT_USER,
+                         JoinPath(standin::kProtectedDefaultsKey, L"DHP").c_str(), KEY_WRITE),
               ERROR_SUCCESS);
     ASSERT_EQ(RegSetValueExW(key.Get(), L"DoNotAskAgain", 0, REG_MULTI_SZ,
                              reinterpret_cast<const BYTE*>(kList), sizeof kList),
               ERROR_SUCCESS);
   }
 
-  void ChooseOwnHomePage() { Window().Browser().SetHomePage(kHomePageStart, L"https://a.example/"); }
+  void ChooseOwnHomePage() {
+    Window().Browser().SetHomePage(kHomePageStart, L"https://a.example/");
+  }
 
   const standin::COpenServiceRegistration m_openService;
 };

@@ -1,9 +1,8 @@
-#include "offers/portal/PortalRules.h"
-
 #include <gtest/gtest.h>
 
 #include "offers/portal/IEPingHelper.h"
 #include "offers/portal/PortalButtons.h"
+#include "offers/portal/PortalRules.h"
 
 namespace vo {
 namespace {
@@ -59,21 +58,31 @@ TEST(PortalRules, ThePageIsToldOfEachItem) {
     const wchar_t* expected;
   } cases[] = {
       {{}, false, L"refreshfrom=homepage", L"(query)"},
-      {{}, true, L"launchpoint=enableall",
+      {{},
+       true,
+       L"launchpoint=enableall",
        L"(query) homePageHardenedRegActivate defSearchHardenedRegActivate showIeEnableAllButton"},
-      {{kItemNotSet, kItemOurs}, true, L"refreshFrom=homePage",
+      {{kItemNotSet, kItemOurs},
+       true,
+       L"refreshFrom=homePage",
        L"(query) homePageInstallFail homePageHardenedRegActivate defSearchInstallSuccess "
        L"showIeEnableAllButton"},
-      {{kItemOurs, kItemNotSet}, true, L"refreshfrom=defsearch",
+      {{kItemOurs, kItemNotSet},
+       true,
+       L"refreshfrom=defsearch",
        L" homePageInstallSuccess defSearchInstallFail defSearchHardenedRegActivate "
        L"showIeEnableAllButton"},
       {{kItemProtected, kItemNotSet}, true, L"", L" defSearchHardenedRegActivate"},
       {{kItemProtected, kItemProtected}, true, L"refreshfrom=defsearch", L" defSearchInstallFail"},
-      {{kItemProtected, kItemProtected}, true, L"launchpoint=enableall",
+      {{kItemProtected, kItemProtected},
+       true,
+       L"launchpoint=enableall",
        L" homePageInstallFail defSearchInstallFail"},
       {{kItemReturned, kItemDone, kItemOurs}, true, L"", L" keyvaneInstallSuccess"},
       {{kItemOurs, kItemOurs}, true, L"", L" homePageInstallSuccess defSearchInstallSuccess"},
-      {{kItemOurs, kItemOurs, kItemOurs}, false, L"",
+      {{kItemOurs, kItemOurs, kItemOurs},
+       false,
+       L"",
        L" homePageInstallSuccess defSearchInstallSuccess keyvaneInstallSuccess showProtectedText"},
   };
   for (const auto& [items, guarded, query, expected] : cases) {

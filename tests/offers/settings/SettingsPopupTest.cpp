@@ -1,5 +1,4 @@
 #include "offers/settings/ToolbarSettingsUICtrlImpl.h"
-
 #include "platform/setup/UserSettings.h"
 #include "runtime/settings/SettingsKeys.h"
 #include "runtime/user/UserSid.h"
@@ -158,7 +157,7 @@ TEST_F(SettingsPopupOnDesktop, ItsLinksLeadToTheOtherSettings) {
   ASSERT_TRUE(popup.Click("MainUISettingsLink"));
   EXPECT_THAT(probe::Records("product-ui"),
               ElementsAre(testing::AllOf(HasSubstr(L"1:{B1000016-7F3C-4E21-9B6D-000000000016}"),
-                                HasSubstr(L"100:22"))));
+                                         HasSubstr(L"100:22"))));
   ASSERT_TRUE(popup.Click("SearchSettingLink"));
   EXPECT_THAT(probe::Records("host.Navigate"),
               ElementsAre(L"https://search.talvor.example/settings [new window]"));

@@ -1,5 +1,4 @@
 #include "offers/settings/ToolbarSwitches.h"
-
 #include "runtime/settings/SettingsKeys.h"
 #include "runtime/settings/SettingsStore.h"
 #include "support/Format.h"
@@ -63,19 +62,17 @@ TEST_F(ToolbarSwitches, ShowTheBrowsersOwnValues) {
   EXPECT_EQ(Read(With(kBrowserTypeIE, {{L"ShowSearchBox_IE", 1}, {L"ShowSafeShare", 1}})),
             L"search share");
   EXPECT_EQ(Stored()[L"ShowSafeShare_IE"], 1U);
-  EXPECT_EQ(Read(With(kBrowserTypeIE, {{L"ShowSearchBox_Chrome", 1},
-                                       {L"ShowSafeShare", 0},
-                                       {L"ShowSafeShare_IE", 1}})),
-            L"- -");
+  EXPECT_EQ(
+      Read(With(kBrowserTypeIE,
+                {{L"ShowSearchBox_Chrome", 1}, {L"ShowSafeShare", 0}, {L"ShowSafeShare_IE", 1}})),
+      L"- -");
   EXPECT_EQ(Read(With(kBrowserTypeFirefox, {})), L"failed");
 }
 
 TEST_F(ToolbarSwitches, AValueThatCannotBeReadIsNeverOverwritten) {
   const std::pair<const wchar_t*, const wchar_t*> cases[] = {
-      {L"EnabledSafeSearchPerBrowser", L"- share"},
-      {L"ShowSearchBox_IE", L"- share"},
-      {L"ShowSafeShare_IE", L"search -"},
-      {L"ShowSafeShare", L"failed"},
+      {L"EnabledSafeSearchPerBrowser", L"- share"}, {L"ShowSearchBox_IE", L"- share"},
+      {L"ShowSafeShare_IE", L"search -"},           {L"ShowSafeShare", L"failed"},
       {L"VisibleSafeSharePerBrowser", L"failed"},
   };
   for (const auto& [name, expected] : cases) {
