@@ -103,6 +103,8 @@ void TurnOff(CTour& tour) {
 
 void TourGuarantee(CTour& tour) {
   tour.Chrome().WriteExtensions({});
+  // The offer of the extensions would come first, and the guarantee's would yield to it.
+  Settings().SetDword(L"Dynamic\\QVO\\Settings\\InstOps", L"ShowSearchOfferPopup1Of2", 0);
   // A notification closes by the real clock, which a slow machine would lose against.
   for (const wchar_t* name : {L"BGXSuccessTimeout", L"BGXEligibleTimeout"}) {
     Settings().SetDword(L"QVO\\BGX", name, 60'000);
