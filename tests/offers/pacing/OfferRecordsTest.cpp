@@ -1,0 +1,68 @@
+#include "offers/pacing/OfferRecords.h"
+#include "tests/support/Offers.h"
+#include "tests/support/ProductTest.h"
+
+namespace vo {
+namespace {
+
+using namespace std::chrono_literals;
+
+class OfferRecordsTest : public ProductTest {
+ protected:
+  const OfferUser m_user;
+  const COfferRecords m_records;
+  const UnixTime m_start = Clock().Time();
+};
+
+TEST_F(OfferRecordsTest, TimeRunsFromTheAnswerInTheFirstBrowser) {
+  for (const BrowserType browser : {kBrowserTypeChrome, kBrowserTypeIE}) {
+    EXPECT_EQ(m_records.RecordSearchOfferShown(browser), S_OK);
+    EXPECT_EQ(m_records.RecordDefaultSearchOfferAnswered(browser), S_OK);
+    EXPECT_EQ(m_records.RecordHomePageOfferAnswered(browser), S_OK);
+    Clock().Advance(24h);
+  }
+  EXPECT_EQ(Settings().Time(m_user.toolbar, L"WaitTimeToShowSafeSearchPopup"), m_start);
+  EXPECT_EQ(Settings().Time(m_user.search, L"DefaultSearchOfferTargetDate"), m_start + 15'724'800);
+  EXPECT_EQ(Settings().Time(m_user.homePage, L"HomepageTargetDate"), m_start + 15'724'800);
+  for (const std::wstring& key : {m_user.toolbar, m_user.search, m_user.homePage}) {
+    EXPECT_EQ(Settings().Dword(key, L"PopupDisplayedPerBrowser"), 3U);
+  }
+}
+
+TEST_F(OfferRecordsTest, NeverStaysNever) {
+  Settings().SetTime(m_user.homePage, L"HomepageTargetDate", kNever);
+  Settings().SetTime(m_user.toolbar, L"ChromeExtnTargetDate", kNever);
+  EXPECT_EQ(m_records.RecordHomePageOfferAnswered(kBrowserTypeIE), S_OK);
+  EXPECT_EQ(m_records.RecordChromeExtensionOfferAnswered(), S_OK);
+  EXPECT_EQ(Settings().Time(m_user.homePage, L"HomepageTargetDate"), kNever);
+  EXPECT_EQ(Settings().Time(m_user.toolbar, L"ChromeExtnTargetDate"), kNever);
+}
+
+TEST_F(OfferRecordsTest, NothingIsKeptForFirefox) {
+  (void)probe::TakeRecords("commit");
+  constexpr BrowserType kFirefox = kBrowserTypeFirefox;
+  for (const HRESULT result :
+       {m_records.EnableSearchBox(kFirefox), m_records.RecordSearchOfferShown(kFirefox),
+        m_records.RecordDefaultSearchOfferAnswered(kFirefox),
+        m_records.SavePreviousHomePage(kFirefox, L"https://a.example/"),
+        m_records.SetComplianceScreenIndex(kFirefox, ComplianceScreenIndex::kSearchBoxAccepted)}) {
+    EXPECT_EQ(result, E_FAIL);
+  }
+  EXPECT_THAT(probe::Records("commit"), IsEmpty());
+}
+
+TEST_F(OfferRecordsTest, AWriteNeverCreatesTheValueThatItBuildsOn) {
+  Settings().SetDword(m_user.toolbar, L"ShowSearchBox_IE", 0);
+  Settings().DeleteValue(m_user.toolbar, L"EnabledSafeSearchPerBrowser");
+  EXPECT_EQ(m_records.EnableSearchBox(kBrowserTypeIE), E_FAIL);
+  EXPECT_EQ(Settings().Dword(m_user.toolbar, L"ShowSearchBox_IE"), 1U);
+  EXPECT_FALSE(Settings().Dword(m_user.toolbar, L"EnabledSafeSearchPerBrowser"));
+
+  Settings().DeleteValue(m_user.search, L"DefaultSearchOfferTargetDate");
+  EXPECT_EQ(m_records.RecordDefaultSearchOfferAnswered(kBrowserTypeIE), E_FAIL);
+  EXPECT_FALSE(Settings().Time(m_user.search, L"DefaultSearchOfferTargetDate"));
+  EXPECT_EQ(Settings().Dword(m_user.toolbar, L"ComplianceScreenIndex_IE"), 0U);
+}
+
+}  // namespace
+}  // namespace vo
