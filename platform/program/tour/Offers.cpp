@@ -30,6 +30,7 @@ void IgnoreOffer(CTour& tour) {
 void AcceptOffer(CTour& tour) {
   tour.Click(OpenWindowWithOffer(tour), "YestoOffer_ChromeAll");
   tour.AwaitNewWindow();
+  tour.ExpectText(tour.Page(), "browser", L"chrome");
   tour.TakePicture("accepted");
   const auto pings = probe::Records("ping");
   tour.Expect(!pings.empty() && Contains(pings.back(), L"j=12"), "the answer to be reported");

@@ -1,5 +1,6 @@
 #include "offers/popup/SearchBoxPopupWindow.h"
 #include "platform/openservice/OpenServiceManager.h"
+#include "support/Format.h"
 #include "tests/support/Offers.h"
 #include "tests/support/PopupTest.h"
 
@@ -197,7 +198,8 @@ TEST_F(OfferPopupOnDesktop, ThePageNumberGoesWithTheLaterOffers) {
 TEST_F(OfferPopupOnDesktop, ItStaysOnTheScreenAndPointsAtItsAnchor) {
   const CLiveDocument below = Open(kOfferHomePage);
   EXPECT_EQ(below.Attribute("body", "pointer"), L"Top");
-  EXPECT_EQ(below.Attribute("body", "style"), L"foreground-position: 190px top");
+  const LONG arrowLeft = (kAnchor.left + kAnchor.right) / 2 - 10 - below.ScreenRect("body")->left;
+  EXPECT_EQ(below.Attribute("body", "style"), Format(L"foreground-position: {}px top", arrowLeft));
 
   const LONG bottom = GetSystemMetrics(SM_CYSCREEN);
   const CLiveDocument above = Open(kOfferHomePage, {0, bottom - 40, 10, bottom - 10});
