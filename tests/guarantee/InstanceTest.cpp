@@ -78,6 +78,25 @@ TEST_F(GuaranteeInInstance, AnEligibleShopGetsThePageMessageOnceTheFeatureIsOn) 
   EXPECT_THAT(probe::Records("host.PageMessage"), ElementsAre(expected));
 }
 
+TEST_F(GuaranteeInInstance, AnUnreadableAccountEndsTheWorkOnALoadedPage) {
+  StoreEnabled();
+  StartBrowser(kBrowserTypeChrome).Visit(kShop);
+  const auto callsOnLoad = [&](const char* operation) {
+    const auto before = probe::CallCount(operation);
+    Window().Tab().Raise<IPageLoadedEvent>(
+        {.url = kShop, .flag = true, .page = Window().Tab().Page()});
+    return static_cast<uint32_t>(probe::CallCount(operation) - before);
+  };
+  const uint32_t timers = callsOnLoad("host.SetTimer");
+  // The account is the last thing to be read.
+  const uint32_t keys = callsOnLoad("qkConf.OpenKey");
+  EXPECT_THAT(probe::TakeRecords("host.PageMessage"), testing::SizeIs(3));
+
+  probe::Fail("qkConf.OpenKey", {.skip = keys - 1});
+  EXPECT_EQ(callsOnLoad("host.SetTimer"), timers - 1);
+  EXPECT_THAT(probe::Records("host.PageMessage"), IsEmpty());
+}
+
 class GuaranteeInInstanceOnDesktop : public GuaranteeInInstance {
  protected:
   GuaranteeInInstanceOnDesktop() {

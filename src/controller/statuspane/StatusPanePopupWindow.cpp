@@ -5,21 +5,17 @@
 #include "controller/statuspane/HelpTopics.h"
 #include "controller/statuspane/PaneStrings.h"
 #include "controller/statuspane/PaneWriter.h"
+#include "guarantee/state/Configuration.h"
 #include "runtime/Failure.h"
 #include "runtime/features/FeatureManager.h"
 #include "runtime/host/HostServices.h"
 #include "runtime/product/ProductInfo.h"
 #include "runtime/resources/LocalizedResources.h"
-#include "runtime/settings/SettingsKeys.h"
-#include "runtime/settings/SettingsStore.h"
 #include "runtime/user/SettingsPassword.h"
 #include "support/Text.h"
 
 namespace vo {
 namespace {
-
-// Names both a button's action and the configured value that holds its address.
-constexpr wchar_t kLearnMoreLink[] = L"LearnMoreLink";
 
 bool IsReportSiteEnabled() noexcept {
   return FeatureAttributeOr(FEATID_WebProtection, kAttributeReportSite, true);
@@ -143,7 +139,7 @@ HRESULT CStatusPanePopupWindow::OnButtonClick(std::wstring_view id, const CEleme
     if (!OpenHelp(/*restoreFocus=*/false)) Close(/*onlyIfOpen=*/true, /*restoreFocus=*/false);
   } else if (EqualsNoCase(action, L"closePopup")) {
     Close(/*onlyIfOpen=*/true, /*restoreFocus=*/true);
-  } else if (EqualsNoCase(action, kLearnMoreLink)) {
+  } else if (EqualsNoCase(action, kLearnMoreLink)) {  // It is named after its configured link.
     if (SUCCEEDED(OpenLearnMoreLink())) Close(/*onlyIfOpen=*/true, /*restoreFocus=*/true);
   } else if (m_sink && m_sink->OnPaneButton(id, m_state)) {
     Close(/*onlyIfOpen=*/true, /*restoreFocus=*/false);
@@ -162,9 +158,7 @@ bool CStatusPanePopupWindow::OpenHelp(bool restoreFocus) {
 
 HRESULT CStatusPanePopupWindow::OpenLearnMoreLink() {
   RETURN_HR_IF(E_FAIL, !Browser());
-  std::wstring link;
-  RETURN_IF_FAILED(ReadConfigurationString(kGuaranteeConfigurationKey, kLearnMoreLink, link));
-  RETURN_HR(Browser()->NavigateEx(link.c_str(), kNavigateNewWindow, nullptr, nullptr, nullptr));
+  return OpenConfiguredLink(*Browser(), kLearnMoreLink);
 }
 
 }  // namespace vo

@@ -17,16 +17,10 @@ std::optional<bool> AskHost(IUIHost* host, BGXExtensionFlag flag) noexcept {
   return value;
 }
 
-bool IsEnabledInPreferences(const wchar_t* extensionId) noexcept {
-  bool disabled = true;
-  TRACE_IF_FAILED(IsExtensionDisabled(extensionId, disabled));
-  return !disabled;
-}
-
-bool IsExtensionEnabled(IUIHost* host) noexcept {
+bool HasEnabledExtension(IUIHost* host) noexcept {
   if (const std::optional<bool> told = AskHost(host, kBGXExtFlagExtensionEnabled)) return *told;
-  return IsEnabledInPreferences(kSafeSearchExtensionId) ||
-         IsEnabledInPreferences(kSecondSafeSearchExtensionId);
+  return IsExtensionEnabled(kSafeSearchExtensionId) ||
+         IsExtensionEnabled(kSecondSafeSearchExtensionId);
 }
 
 bool OverridesNewTab(IUIHost* host) noexcept {
@@ -38,7 +32,7 @@ bool OverridesNewTab(IUIHost* host) noexcept {
 
 BGXExtensionState GetExtensionState(IUIHost* host, BrowserType browser) noexcept {
   if (browser != kBrowserTypeChrome) return kBGXExtNone;
-  const bool enabled = IsExtensionEnabled(host);
+  const bool enabled = HasEnabledExtension(host);
   const bool newTab = OverridesNewTab(host);
   if (enabled != newTab) return kBGXExtOne;
   return enabled ? kBGXExtBoth : kBGXExtNone;

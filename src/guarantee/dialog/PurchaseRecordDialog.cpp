@@ -6,7 +6,8 @@
 namespace vo {
 
 HRESULT CPurchaseRecordDialog::OnDocumentComplete() {
-  RETURN_IF_FAILED(CBGXMessageDialog::OnDocumentComplete());
+  // NOLINTNEXTLINE(bugprone-parent-virtual-call): this document has none of the message's views
+  RETURN_IF_FAILED(CModalDialogDocument::OnDocumentComplete());
   // The id comes from a web page, by way of the extension.
   if (!m_guaranteeId.empty()) FindElement("GuaranteeId").SetText(m_guaranteeId);
   return FindElement("orderCompletionPopup")

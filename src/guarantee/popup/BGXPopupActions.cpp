@@ -116,8 +116,7 @@ HRESULT CBGXPopupWindow::AcceptSafeSearch() {
   std::wstring link;
   RETURN_HR_IF(E_FAIL, FAILED(BuildPortalLinkUrl(link, kBrowserTypeChrome)) || link.empty());
   link += L"&source=bgx";
-  RETURN_IF_FAILED(
-      m_window.browser->NavigateEx(link.c_str(), kNavigateNewWindow, nullptr, nullptr, nullptr));
+  RETURN_IF_FAILED(OpenInNewWindow(*m_window.browser, link));
   ClosePage();
   m_bgxHelper.SendStat(kPingSafeSearchAccepted);
   return S_OK;

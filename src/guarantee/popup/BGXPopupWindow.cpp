@@ -61,11 +61,7 @@ void CBGXPopupWindow::Withdraw() noexcept {
 }
 
 HRESULT CBGXPopupWindow::ShowOfferPage(BGXPageKind kind, bool eligible, bool automatic) {
-  if (automatic) {
-    RETURN_HR_IF(E_FAIL, !NoOtherProductWindowOpen());
-    m_openedAutomatically = true;
-  }
-  RETURN_IF_FAILED(ShowPage(kind, PlaceOfferPage(m_window)));
+  RETURN_IF_FAILED(ShowPage(kind, PlaceOfferPage(m_window), automatic));
   RETURN_IF_FAILED(eligible ? SetPageState("ContentEligible", L"Eligible")
                             : SetPageState("ContentNotEligible", L"NotEligible"));
   if (!automatic) RETURN_IF_FAILED(HideReminderLinks(kind));
@@ -79,12 +75,14 @@ HRESULT CBGXPopupWindow::ShowOfferPage(BGXPageKind kind, bool eligible, bool aut
 }
 
 HRESULT CBGXPopupWindow::ShowTilePopup() {
-  RETURN_IF_FAILED(ShowPage(kBGXPageTile, PlaceTile(m_window)));
+  RETURN_IF_FAILED(ShowPage(kBGXPageTile, PlaceTile(m_window), /*automatic=*/false));
   const wchar_t* state = TileStateOf(m_stateMgr->GetSiteRating());
   return state ? SetPageState("bgxPopupTile", state) : S_OK;
 }
 
 HRESULT CBGXPopupWindow::ShowNotification(BGXNotificationKind kind) {
+  ComPtr<IUIExtensionSrvc> service;
+  RETURN_IF_FAILED(RequireExtensionService(service));
   const bool aboutSite = kind == kBGXNotifyEligibleSite;
   RETURN_HR_IF(E_FAIL, aboutSite && !NoOtherProductWindowOpen());
   PagePlacement placement;
@@ -103,7 +101,7 @@ HRESULT CBGXPopupWindow::ShowNotification(BGXNotificationKind kind) {
 
   m_notificationState = notification.state;
   const ScopeExit loaded{[this] { m_notificationState = nullptr; }};
-  RETURN_IF_FAILED(CreatePage(L"res://ENABLEMENTSUCCESS.HTML", placement));
+  RETURN_IF_FAILED(CreatePage(*service, L"res://ENABLEMENTSUCCESS.HTML", placement));
   RETURN_IF_FAILED(LoadDocument());
   RETURN_HR(SetAutoCloseTimeout(timeout));
 }
@@ -123,11 +121,10 @@ HRESULT CBGXPopupWindow::RequireExtensionService(ComPtr<IUIExtensionSrvc>& servi
   RETURN_HR(RequireWindowService(service, m_window.host.Get(), m_window.id));
 }
 
-HRESULT CBGXPopupWindow::CreatePage(const wchar_t* url, const PagePlacement& placement) noexcept {
-  ComPtr<IUIExtensionSrvc> service;
-  RETURN_IF_FAILED(RequireExtensionService(service));
+HRESULT CBGXPopupWindow::CreatePage(IUIExtensionSrvc& service, const wchar_t* url,
+                                    const PagePlacement& placement) noexcept {
   return Create({.module = GetLocalizedResourceModule(),
-                 .service = service.Get(),
+                 .service = &service,
                  .browser = m_window.browser.Get(),
                  .anchor = placement.anchor,
                  .url = url,
@@ -137,9 +134,13 @@ HRESULT CBGXPopupWindow::CreatePage(const wchar_t* url, const PagePlacement& pla
                  .offsetX = placement.offsetX});
 }
 
-HRESULT CBGXPopupWindow::ShowPage(BGXPageKind kind, const PagePlacement& placement) noexcept {
-  RETURN_HR_IF(E_FAIL, m_openedAutomatically && !NoOtherProductWindowOpen());
-  RETURN_IF_FAILED(CreatePage(UrlOf(kind), placement));
+HRESULT CBGXPopupWindow::ShowPage(BGXPageKind kind, const PagePlacement& placement,
+                                  bool automatic) noexcept {
+  ComPtr<IUIExtensionSrvc> service;
+  RETURN_IF_FAILED(RequireExtensionService(service));
+  RETURN_HR_IF(E_FAIL, (automatic || m_openedAutomatically) && !NoOtherProductWindowOpen());
+  if (automatic) m_openedAutomatically = true;
+  RETURN_IF_FAILED(CreatePage(*service, UrlOf(kind), placement));
   m_pageKind = kind;
   return LoadDocument();
 }

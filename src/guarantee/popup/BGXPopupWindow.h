@@ -41,8 +41,10 @@ class CBGXPopupWindow final : public CPopupClientBase {
  private:
   // Pages.
   [[nodiscard]] HRESULT RequireExtensionService(ComPtr<IUIExtensionSrvc>& service) const noexcept;
-  [[nodiscard]] HRESULT CreatePage(const wchar_t* url, const PagePlacement& placement) noexcept;
-  [[nodiscard]] HRESULT ShowPage(BGXPageKind kind, const PagePlacement& placement) noexcept;
+  [[nodiscard]] HRESULT CreatePage(IUIExtensionSrvc& service, const wchar_t* url,
+                                   const PagePlacement& placement) noexcept;
+  [[nodiscard]] HRESULT ShowPage(BGXPageKind kind, const PagePlacement& placement,
+                                 bool automatic) noexcept;
   [[nodiscard]] HRESULT HideReminderLinks(BGXPageKind kind) const noexcept;
   HRESULT SetPageState(const char* elementId, const wchar_t* state) const noexcept;
   void ClosePage() noexcept { Close(/*onlyIfOpen=*/true, /*restoreFocus=*/true); }

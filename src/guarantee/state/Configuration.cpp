@@ -1,6 +1,7 @@
 #include "guarantee/state/Configuration.h"
 
 #include "runtime/Failure.h"
+#include "runtime/host/BrowserWindows.h"
 #include "runtime/settings/SettingsKeys.h"
 #include "runtime/settings/SettingsStore.h"
 
@@ -17,7 +18,7 @@ HRESULT OpenConfiguredLink(IBrowserWindow& browser, const wchar_t* name) noexcep
     TraceError(L"{} has no {}", kGuaranteeConfigurationKey, name);
     return E_FAIL;
   }
-  RETURN_HR(browser.NavigateEx(link.c_str(), kNavigateNewWindow, nullptr, nullptr, nullptr));
+  return OpenInNewWindow(browser, link);
 }
 
 HRESULT ReadBlacklist(std::vector<std::wstring>& blacklist) noexcept {

@@ -24,8 +24,9 @@ std::wstring TitleFor(const ButtonTitleFacts& facts) {
   }
   Account account;
   GetStoredAccount(account);
-  if (!facts.accountMatches)
+  if (!facts.accountMatches) {
     return FillTemplate(LoadResourceString(kOtherAccount), {account.email});
+  }
   return FillTemplate(LoadResourceString(kEnabled),
                       {account.IsComplete() ? L"for " + account.email : L""});
 }

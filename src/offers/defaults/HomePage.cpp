@@ -8,6 +8,7 @@
 #include "offers/pacing/OfferRecords.h"
 #include "runtime/Failure.h"
 #include "runtime/WebAddresses.h"
+#include "runtime/host/BrowserWindows.h"
 #include "runtime/settings/SettingsKeys.h"
 #include "support/Bstr.h"
 #include "support/Text.h"
@@ -48,10 +49,6 @@ bool IsOwnPageWithout(std::wstring_view url, std::wstring_view parameter) {
 HRESULT ReplaceHomePage(IBrowserWindow& browser, const std::wstring& url) noexcept {
   const bool inNewTabs = CIEOptionsHelper{}.IsNewTabPageShowOn();
   RETURN_HR(browser.SetHomePage(inNewTabs ? kHomePageStartAndNewTab : kHomePageStart, url.c_str()));
-}
-
-HRESULT OpenInNewWindow(IBrowserWindow& browser, const std::wstring& url) noexcept {
-  RETURN_HR(browser.NavigateEx(url.c_str(), kNavigateNewWindow, nullptr, nullptr, nullptr));
 }
 
 }  // namespace

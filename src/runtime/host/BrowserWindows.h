@@ -1,10 +1,14 @@
-// The browser's windows. Each is null when there is no browser, or it does not tell.
+// The browser's windows.
 #pragma once
 
+#include <string>
+
+#include "runtime/Failure.h"
 #include "sdk/host/BrowserWindow.h"
 
 namespace vo {
 
+// These two are null when there is no browser, or it does not tell.
 [[nodiscard]] inline HWND TopWindowOf(IBrowserWindow* browser) noexcept {
   HWND window = nullptr;
   return browser && SUCCEEDED(browser->GetTopWindow(&window)) ? window : nullptr;
@@ -13,6 +17,10 @@ namespace vo {
 [[nodiscard]] inline HWND OwnerWindowOf(IBrowserWindow* browser) noexcept {
   HWND window = nullptr;
   return browser && SUCCEEDED(browser->GetOwnerWindow(&window)) ? window : nullptr;
+}
+
+inline HRESULT OpenInNewWindow(IBrowserWindow& browser, const std::wstring& url) noexcept {
+  RETURN_HR(browser.NavigateEx(url.c_str(), kNavigateNewWindow, nullptr, nullptr, nullptr));
 }
 
 }  // namespace vo

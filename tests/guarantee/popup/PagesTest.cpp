@@ -161,6 +161,19 @@ TEST_F(GuaranteePagesOnDesktop, AnAutomaticOfferYieldsToOtherWindowsAndOutlastsA
   EXPECT_TRUE(FindPopupWindow()) << "the site did not count as notified";
 }
 
+TEST_F(GuaranteePagesOnDesktop, WhatTheHostHadNoServiceForLeavesNoTrace) {
+  Host().Services().Remove<IUIExtensionSrvc>(Window().Id());
+  EXPECT_HRESULT_FAILED(m_control->ShowOfferPage(kBGXPageOffer, true, /*automatic=*/true));
+  EXPECT_HRESULT_FAILED(m_control->ShowNotification(kBGXNotifyEnableSuccess));
+  EXPECT_HRESULT_FAILED(m_control->ShowNotification(kBGXNotifyEligibleSite));
+
+  Host().Services().Add<IUIExtensionSrvc>(Service(), Window().Id());
+  ASSERT_TRUE(OpenByClick().Click("ClosePage"));
+  EXPECT_EQ(TakePings(), L"A=2");
+  EXPECT_EQ(m_control->ShowNotification(kBGXNotifyEligibleSite), S_OK);
+  EXPECT_TRUE(FindPopupWindow());
+}
+
 TEST_F(GuaranteePagesOnDesktop, AShopIsNotifiedOnceInAWindowAndNeverOnceExcluded) {
   const auto notifies = [&](const wchar_t* url) {
     m_control->ClosePopup();
