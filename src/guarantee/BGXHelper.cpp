@@ -51,7 +51,7 @@ HRESULT CBGXHelper::IsOfferEligible(BrowserType browser, bool& eligible) noexcep
   }
   eligible = IsEnabledInConfiguration() &&
              ReadSwitch(kInstallOptionsKey, L"Disable BGX Feature").value_or(1) != 1 &&
-             ReadSwitch(kInstallOptionsKey, L"ShowSearchOfferPopup2Of2").value_or(0) != 0 &&
+             ReadSwitch(kInstallOptionsKey, kShowLaterOffersValue).value_or(0) != 0 &&
              ReadSwitch(kSafeBrowseKey, kEnabledValue).value_or(0) != 0 &&
              Guarded(false, HasOfferedLocale);
   return S_OK;

@@ -4,7 +4,7 @@
 
 #include "runtime/Failure.h"
 #include "runtime/host/HostServices.h"
-#include "support/Bstr.h"
+#include "runtime/host/BrowserTab.h"
 
 namespace vo {
 
@@ -21,12 +21,7 @@ struct BGXWindow {
     return type;
   }
 
-  // Empty when the browser cannot tell.
-  [[nodiscard]] std::wstring CurrentUrl() const {
-    Bstr url;
-    TRACE_IF_FAILED(browser->GetLocationUrl(url.Put()));
-    return url.Text();
-  }
+  [[nodiscard]] std::wstring CurrentUrl() const { return LocationUrlOf(*browser); }
 };
 
 }  // namespace vo

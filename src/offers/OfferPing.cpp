@@ -1,8 +1,6 @@
 #include "offers/OfferPing.h"
 
-#include "runtime/Failure.h"
-#include "runtime/product/ProductInfo.h"
-#include "support/Text.h"
+#include "offers/EditionPing.h"
 
 namespace vo {
 namespace {
@@ -11,7 +9,6 @@ constexpr wchar_t kAnswerPair[] = L"j";
 constexpr wchar_t kSearchBoxStatePair[] = L"q";
 constexpr wchar_t kProviderPair[] = L"r";
 constexpr wchar_t kBrowserPair[] = L"k";
-constexpr wchar_t kEditionPair[] = L"h";
 
 }  // namespace
 
@@ -35,12 +32,7 @@ void COfferPing::SetPair(const wchar_t* name, std::wstring_view value) {
 
 HRESULT COfferPing::SendOfferPing(const wchar_t* name, std::wstring_view value) {
   SetPair(name, value);
-  if (const std::wstring_view edition = ViewOf(GetEditionCode()); !edition.empty()) {
-    SetPair(kEditionPair, edition);
-  }
-  const HRESULT sent = m_sender.SendPingPairs(kPingOfferAnswer, 0, kUsagePingFlags, m_pairs);
-  RETURN_HR_IF(E_FAIL, FAILED(sent));
-  return S_OK;
+  return SendPingWithEdition(m_sender, kPingOfferAnswer, m_pairs);
 }
 
 }  // namespace vo

@@ -15,11 +15,11 @@ constexpr wchar_t kStoreKey[] =
     L"EUPP Protected - It is a violation of Windows Policy to modify. See aka.ms/browserpolicy";
 constexpr size_t kLongestList = 1024;
 
-bool OpenStore(ProtectedDefault which, CRegistryKey& key) {
+bool OpenStore(BrowserDefault which, CRegistryKey& key) {
   CRegistryKey store;
   LSTATUS status = store.Open(HKEY_CURRENT_USER, kStoreKey);
   if (status == ERROR_SUCCESS) {
-    status = key.Open(store.Get(), which == ProtectedDefault::kHomePage ? L"DHP" : L"DSP");
+    status = key.Open(store.Get(), which == BrowserDefault::kHomePage ? L"DHP" : L"DSP");
   }
   if (status == ERROR_FILE_NOT_FOUND) {
     TraceInfo(L"Internet Explorer's defaults are not protected");
@@ -32,10 +32,10 @@ bool OpenStore(ProtectedDefault which, CRegistryKey& key) {
 
 bool IsIEDefaultsProtected() noexcept {
   CRegistryKey key;
-  return OpenStore(ProtectedDefault::kHomePage, key);
+  return OpenStore(BrowserDefault::kHomePage, key);
 }
 
-bool IsValueInProtectedStore(ProtectedDefault which) {
+bool IsValueInProtectedStore(BrowserDefault which) {
   CRegistryKey key;
   if (!OpenStore(which, key)) return false;
 
@@ -51,7 +51,7 @@ bool IsValueInProtectedStore(ProtectedDefault which) {
 
   std::erase(list, L'\0');
   return Contains(list,
-                  which == ProtectedDefault::kHomePage ? kSearchSiteHost : kSearchPartnerHost);
+                  which == BrowserDefault::kHomePage ? kSearchSiteHost : kSearchPartnerHost);
 }
 
 }  // namespace vo

@@ -2,15 +2,15 @@
 // programs. It is only ever read.
 #pragma once
 
-namespace vo {
+#include "browsers/BrowserDefault.h"
 
-enum class ProtectedDefault { kHomePage, kSearchProvider };
+namespace vo {
 
 // Whether the current user has such a store.
 [[nodiscard]] bool IsIEDefaultsProtected() noexcept;
 
 // Whether the store lists the product's home page, or its search provider, among those that the
 // user is not to be asked about again.
-[[nodiscard]] bool IsValueInProtectedStore(ProtectedDefault which);
+[[nodiscard]] bool IsValueInProtectedStore(BrowserDefault which);
 
 }  // namespace vo

@@ -3,6 +3,7 @@
 #include <iterator>
 
 #include "runtime/Failure.h"
+#include "runtime/host/ToolbarElements.h"
 
 namespace vo {
 namespace {
@@ -162,12 +163,6 @@ std::vector<CState> LoadRatingStates() {
   states.reserve(std::size(kRows));
   for (const Row& row : kRows) states.emplace_back(row.source);
   return states;
-}
-
-ComPtr<IToolbarElement> FindToolbarElement(IToolbarDocument* document, const wchar_t* id) noexcept {
-  ComPtr<IToolbarElement> element;
-  if (!document || FAILED(document->GetElement(id, element.Put()))) return nullptr;
-  return element;
 }
 
 }  // namespace vo

@@ -36,8 +36,4 @@ class CState {
 // One for each RatingState, whose number is its index.
 [[nodiscard]] std::vector<CState> LoadRatingStates();
 
-// Empty when the document has no such element.
-[[nodiscard]] ComPtr<IToolbarElement> FindToolbarElement(IToolbarDocument* document,
-                                                         const wchar_t* id) noexcept;
-
 }  // namespace vo

@@ -11,7 +11,6 @@
 namespace vo {
 namespace {
 
-constexpr wchar_t kDisableSearchBoxValue[] = L"DisableWebwardSearchbox";
 constexpr wchar_t kSearchBoxVisibleValue[] = L"WebwardSearchboxVisible";
 
 // Windows that start at the same moment may each read it, with the same answer.

@@ -2,6 +2,7 @@
 
 #include "runtime/Failure.h"
 #include "support/Bstr.h"
+#include "runtime/host/BrowserTab.h"
 
 namespace vo {
 
@@ -24,11 +25,7 @@ RatingState CWindowServices::ShownRating() const noexcept {
   return state;
 }
 
-std::wstring CWindowServices::GetLocationUrl() const {
-  Bstr url;
-  TRACE_IF_FAILED(browser->GetLocationUrl(url.Put()));
-  return url.Text();
-}
+std::wstring CWindowServices::GetLocationUrl() const { return LocationUrlOf(*browser); }
 
 std::wstring CWindowServices::GetBlockedUrl() {
   Bstr url;

@@ -1,7 +1,7 @@
 #include "controller/offers/DefaultsState.h"
 
 #include "browsers/settings/UserSettings.h"
-#include "offers/pacing/StoredValues.h"
+#include "offers/StoredValues.h"
 #include "runtime/Failure.h"
 #include "runtime/resources/SafeStringLoader.h"
 #include "runtime/settings/SettingsStore.h"
@@ -23,19 +23,14 @@ HRESULT IsSearchProviderDefault(ISearchProvider& providers, bool& isDefault) noe
 HRESULT IsHomePageDefault(IBrowserWindow& browser, bool& isDefault) {
   Bstr homePage;
   RETURN_HR_IF(E_FAIL, FAILED(browser.QueryHomePage(kHomePageStart, homePage.Put())));
-  const std::wstring path = CurrentUserKeyPaths().homePage;
-  CSettingsKey key;
-  RETURN_HR_IF(E_FAIL, path.empty() || FAILED(CSettingsStore{}.OpenKey(path, key)));
+  const CSettingsKey key = OpenUserKey(CSettingsStore{}, CurrentUserKeyPaths().homePage);
+  RETURN_HR_IF(E_FAIL, !key);
 
   std::wstring configured;
   const FrameworkResult read = key.GetString(kHomePageDefaultUrl, configured);
   RETURN_HR_IF(E_FAIL, FAILED(read) && read != kSettingsValueMissing);
   isDefault = MatchesConfiguredHomePage(configured, homePage.View());
   return S_OK;
-}
-
-constexpr uint32_t WithBit(uint32_t mask, uint32_t bit, bool set) noexcept {
-  return set ? mask | bit : mask & ~bit;
 }
 
 }  // namespace

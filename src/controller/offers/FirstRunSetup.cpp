@@ -8,6 +8,7 @@
 #include "runtime/Failure.h"
 #include "runtime/product/ProductInfo.h"
 #include "support/Format.h"
+#include "offers/StoredValues.h"
 
 namespace vo {
 namespace {
@@ -48,9 +49,9 @@ HRESULT CFirstRunSetup::SetUp(bool forced) {
   if (browser == kBrowserTypeIE && major == kVersionWithoutProviders) return S_FALSE;
 
   const CSettingsStore* store = m_settings.EnsureSettingsManager();
-  const std::wstring path = CurrentUserKeyPaths().toolbar;
-  CSettingsKey key;
-  RETURN_HR_IF(E_FAIL, !store || path.empty() || FAILED(store->OpenKey(path, key)));
+  RETURN_HR_IF(E_FAIL, !store);
+  const CSettingsKey key = OpenUserKey(*store, CurrentUserKeyPaths().toolbar);
+  RETURN_HR_IF(E_FAIL, !key);
   NoteEnvironment(key, browser, major, minor);
   const bool wanted = SettleSwitches(key);
   key.Commit();

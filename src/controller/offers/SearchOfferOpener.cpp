@@ -3,6 +3,7 @@
 #include "runtime/Failure.h"
 #include "runtime/host/BrowserWindows.h"
 #include "runtime/resources/LocalizedResources.h"
+#include "runtime/host/ToolbarElements.h"
 
 namespace vo {
 namespace {
@@ -11,8 +12,9 @@ namespace {
 constexpr LONG kAnchorExtraWidth = 300;
 
 HRESULT GetAnchor(IToolbarDocument* document, RECT& anchor) noexcept {
-  const auto logo = FindToolbarElement(document, L"voDefaultLogo");
-  RETURN_HR_IF(E_FAIL, !logo || FAILED(logo->GetRect(&anchor)));
+  const std::optional<RECT> logo = ToolbarElementRect(document, L"voDefaultLogo");
+  RETURN_HR_IF(E_FAIL, !logo);
+  anchor = *logo;
   anchor.right += kAnchorExtraWidth;
   RETURN_HR_IF(E_FAIL, IsRectEmpty(&anchor));
   return S_OK;

@@ -4,6 +4,7 @@
 
 #include "controller/display/State.h"
 #include "runtime/Failure.h"
+#include "runtime/host/ToolbarElements.h"
 
 namespace vo {
 namespace {

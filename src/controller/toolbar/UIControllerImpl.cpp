@@ -12,6 +12,7 @@
 #include "runtime/resources/LocalizedResources.h"
 #include "support/Clock.h"
 #include "support/Text.h"
+#include "runtime/host/ToolbarElements.h"
 
 namespace vo {
 namespace {

@@ -8,6 +8,7 @@
 #include "htmlui/dialog/Dpi.h"
 #include "runtime/host/BrowserWindows.h"
 #include "sdk/html/Window.h"
+#include "runtime/host/ToolbarElements.h"
 
 namespace vo {
 namespace {
@@ -21,18 +22,8 @@ constexpr LONG kTileLiftAtMediumDpi = 7;
 // From the middle of the page to the notification's top left corner.
 constexpr POINT kNotificationOffset{-236, -170};
 
-std::optional<RECT> GetButtonRect(IToolbarDocument& toolbar) noexcept {
-  ComPtr<IToolbarElement> button;
-  RECT rect{};
-  if (FAILED(toolbar.GetElement(kGuaranteeButtonId, button.Put())) || !button ||
-      FAILED(TRACE_IF_FAILED(button->GetRect(&rect)))) {
-    return std::nullopt;
-  }
-  return rect;
-}
-
 RECT AnchorOfButton(const BGXWindow& window) noexcept {
-  if (const std::optional<RECT> button = GetButtonRect(*window.toolbar)) return *button;
+  if (const auto button = ToolbarElementRect(window.toolbar.Get(), kGuaranteeButtonId)) return *button;
   const std::optional<RECT> owner = WindowRectOf(OwnerWindowOf(window.browser.Get()));
   return owner ? RECT{owner->left, owner->top, owner->right, owner->top + 1} : RECT{};
 }

@@ -2,6 +2,7 @@
 
 #include "runtime/Failure.h"
 #include "support/ComPtr.h"
+#include "runtime/host/ToolbarElements.h"
 
 namespace vo {
 namespace {
@@ -17,8 +18,8 @@ CBGXState::CBGXState(BGXSiteRating rating)
                                  L"res://BGXTilePopup.html")} {}
 
 HRESULT CBGXState::ApplyToToolbar(IToolbarDocument& toolbar) const noexcept {
-  ComPtr<IToolbarElement> button;
-  if (FAILED(toolbar.GetElement(kGuaranteeButtonId, button.Put())) || !button) {
+  const auto button = FindToolbarElement(&toolbar, kGuaranteeButtonId);
+  if (!button) {
     TraceInfo(L"The toolbar has no {} yet", kGuaranteeButtonId);
     return E_FAIL;
   }

@@ -5,7 +5,7 @@
 #include "offers/defaults/ProductValues.h"
 #include "offers/defaults/SafeSearchProvider.h"
 #include "offers/pacing/OfferRecords.h"
-#include "offers/pacing/StoredValues.h"
+#include "offers/StoredValues.h"
 #include "runtime/Failure.h"
 #include "runtime/channels/UserCommands.h"
 #include "runtime/resources/LocalizedResources.h"
@@ -72,10 +72,8 @@ HRESULT BuildIESearchUrl(std::wstring_view pattern, uint32_t majorVersion, std::
 }
 
 HRESULT RefreshIESearchUrlOnce(IBrowserWindow* browser) noexcept {
-  const UserKeyPaths paths = CurrentUserKeyPaths();
-  CSettingsKey key;
-  RETURN_HR_IF(E_FAIL,
-               paths.toolbar.empty() || FAILED(CSettingsStore{}.OpenKey(paths.toolbar, key)));
+  const CSettingsKey key = OpenUserKey(CSettingsStore{}, CurrentUserKeyPaths().toolbar);
+  RETURN_HR_IF(E_FAIL, !key);
   if (DwordOf(key, kDspLatestUrlIE)) return S_OK;
 
   if (IsSafeSearchDefault(browser)) TRACE_IF_FAILED(Guarded(E_OUTOFMEMORY, RefreshIESearchUrl));

@@ -1,6 +1,6 @@
 #include "offers/pacing/OfferRecords.h"
 
-#include "offers/pacing/StoredValues.h"
+#include "offers/StoredValues.h"
 #include "runtime/Failure.h"
 #include "runtime/product/ProductInfo.h"
 
@@ -197,20 +197,14 @@ HRESULT COfferRecords::RecordChromeExtensionOfferAnswered() const noexcept {
   return SetComplianceScreenIndex(kBrowserTypeChrome, ComplianceScreenIndex::kLaterOfferAnswered);
 }
 
-CSettingsKey COfferRecords::ToolbarKey() const noexcept { return Open(m_paths.toolbar); }
+CSettingsKey COfferRecords::ToolbarKey() const noexcept { return OpenUserKey(m_store, m_paths.toolbar); }
 
 CSettingsKey COfferRecords::KeyOf(BrowserDefault offer) const noexcept {
-  return Open(offer == BrowserDefault::kHomePage ? m_paths.homePage : m_paths.defaultSearch);
-}
-
-CSettingsKey COfferRecords::Open(const std::wstring& path) const noexcept {
-  CSettingsKey key;
-  if (!path.empty()) m_store.OpenKey(path, key);
-  return key;
+  return OpenUserKey(m_store, offer == BrowserDefault::kHomePage ? m_paths.homePage : m_paths.defaultSearch);
 }
 
 CSettingsKey COfferRecords::OpenOrCreate(const std::wstring& path) const noexcept {
-  CSettingsKey key = Open(path);
+  CSettingsKey key = OpenUserKey(m_store, path);
   if (!key && !path.empty()) m_store.CreateKey(path, key);
   return key;
 }

@@ -3,11 +3,9 @@
 #include "browsers/settings/UserSettings.h"
 #include "offers/pacing/OfferRules.h"
 #include "runtime/settings/SettingsStore.h"
+#include "browsers/BrowserDefault.h"
 
 namespace vo {
-
-// The two offers that have a settings key of their own.
-enum class BrowserDefault { kSearchProvider, kHomePage };
 
 // What is stored of the current user's answers. It caches no value and commits every write.
 //
@@ -57,7 +55,6 @@ class COfferRecords {
   // Not open after a failure.
   [[nodiscard]] CSettingsKey ToolbarKey() const noexcept;
   [[nodiscard]] CSettingsKey KeyOf(BrowserDefault offer) const noexcept;
-  [[nodiscard]] CSettingsKey Open(const std::wstring& path) const noexcept;
   [[nodiscard]] CSettingsKey OpenOrCreate(const std::wstring& path) const noexcept;
 
   HRESULT SetTargetDate(BrowserDefault offer, BrowserType browser) const noexcept;

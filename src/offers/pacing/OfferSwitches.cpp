@@ -1,12 +1,12 @@
 #include "offers/pacing/OfferSwitches.h"
 
-#include "offers/pacing/StoredValues.h"
+#include "offers/StoredValues.h"
 #include "runtime/settings/SettingsKeys.h"
 
 namespace vo {
 
 bool COfferSwitches::AreOffersAllowed() const noexcept {
-  return InstallOptions().DwordOr(L"DisableWebwardSearchbox", 1) != 1;
+  return InstallOptions().DwordOr(kDisableSearchBoxValue, 1) != 1;
 }
 
 Recurrence COfferSwitches::GetRecurrence() const noexcept {
@@ -19,7 +19,7 @@ bool COfferSwitches::IsSearchOfferPopup1Of2Enabled() const noexcept {
 }
 
 bool COfferSwitches::IsSearchOfferPopup2Of2Enabled() const noexcept {
-  return IsInstallOptionOn(L"ShowSearchOfferPopup2Of2");
+  return IsInstallOptionOn(kShowLaterOffersValue);
 }
 
 bool COfferSwitches::IsHomePageOfferEnabled() const noexcept {

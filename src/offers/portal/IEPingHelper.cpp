@@ -1,8 +1,8 @@
 #include "offers/portal/IEPingHelper.h"
 
 #include "runtime/Failure.h"
-#include "runtime/product/ProductInfo.h"
 #include "runtime/user/UserSid.h"
+#include "offers/EditionPing.h"
 
 namespace vo {
 
@@ -14,22 +14,15 @@ uint64_t HashUserSid(std::wstring_view sid) noexcept {
 }
 
 void CIEPingHelper::SendPortalPing(PortalPing ping) noexcept {
-  Guarded([&] { Send({{ping.name, ping.value}}); });
+  Guarded([&] { SendPingWithEdition(m_pingSender, kPingIEPortal, {{ping.name, ping.value}}); });
 }
 
 void CIEPingHelper::SendIePing(PortalPing ping) noexcept {
   Guarded(E_OUTOFMEMORY, [&] {
     const std::wstring sid = ReadTokenUserSid();
     RETURN_HR_IF(E_FAIL, sid.empty());
-    return Send({{ping.name, ping.value}, {L"p", std::to_wstring(HashUserSid(sid))}});
+    return SendPingWithEdition(m_pingSender, kPingIEPortal, {{ping.name, ping.value}, {L"p", std::to_wstring(HashUserSid(sid))}});
   });
-}
-
-HRESULT CIEPingHelper::Send(PingPairs pairs) {
-  if (const std::wstring edition = GetEditionCode(); !edition.empty()) {
-    pairs.push_back({L"h", edition});
-  }
-  RETURN_HR(m_pingSender.SendPingPairs(kPingIEPortal, 0, kUsagePingFlags, pairs));
 }
 
 }  // namespace vo

@@ -38,8 +38,6 @@ class CIEPingHelper {
   void SendIePing(PortalPing ping) noexcept;
 
  private:
-  HRESULT Send(PingPairs pairs);
-
   CPingSender m_pingSender;
 };
 

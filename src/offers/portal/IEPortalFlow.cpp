@@ -2,8 +2,8 @@
 
 #include "offers/portal/PortalProbes.h"
 #include "runtime/Failure.h"
-#include "support/Bstr.h"
 #include "support/Text.h"
+#include "runtime/host/BrowserTab.h"
 
 namespace vo {
 namespace {
@@ -60,7 +60,7 @@ void CIEPortalFlow::UpdatePortalPage() {
   if (!m_page.CallPageFunction(L"secToolbarInstallSuccess")) return;
   RefreshItemStates(m_browserWindow.Get(), m_items);
   const PageUpdate update = PlanPageUpdate({.items = m_items,
-                                            .returned = PortalReturnOf(GetCurrentUrl()),
+                                            .returned = PortalReturnOf(LocationUrlOf(*m_browserWindow)),
                                             .defaultsProtected = m_installer.AreDefaultsProtected(),
                                             .sequenceActive = m_sequenceActive});
   m_sequenceActive = update.sequenceActive;
@@ -73,7 +73,7 @@ void CIEPortalFlow::UpdatePortalPage() {
 
 void CIEPortalFlow::OnFinishPageLoaded() {
   m_sequenceActive = true;
-  const PerDefault finished = FinishedDefaultsOf(GetCurrentUrl());
+  const PerDefault finished = FinishedDefaultsOf(LocationUrlOf(*m_browserWindow));
   if (finished.homePage) {
     m_items.homePage = kItemReturned;
   } else if (finished.search) {
@@ -130,7 +130,7 @@ void CIEPortalFlow::OnEnableAllButton() {
 
 void CIEPortalFlow::OnFinishButton(bool confirmed) {
   if (!m_sequenceActive) return;
-  const PerDefault finished = FinishedDefaultsOf(GetCurrentUrl());
+  const PerDefault finished = FinishedDefaultsOf(LocationUrlOf(*m_browserWindow));
   if (finished.homePage) {
     m_items.homePage = kItemDone;
     GoOnAfterHomePage();
@@ -186,12 +186,6 @@ void CIEPortalFlow::InstallSearchInSequence() noexcept {
 void CIEPortalFlow::EndSequence() noexcept {
   m_sequenceActive = false;
   m_requested = {};
-}
-
-std::wstring CIEPortalFlow::GetCurrentUrl() const {
-  Bstr url;
-  TRACE_IF_FAILED(m_browserWindow->GetLocationUrl(url.Put()));
-  return url.Text();
 }
 
 HRESULT CIEPortalFlow::Navigate(const std::wstring& url) const noexcept {

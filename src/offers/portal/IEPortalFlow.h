@@ -46,7 +46,6 @@ class CIEPortalFlow {
   void InstallSearchInSequence() noexcept;
   void EndSequence() noexcept;
 
-  [[nodiscard]] std::wstring GetCurrentUrl() const;
   HRESULT Navigate(const std::wstring& url) const noexcept;
 
   IBrowserElementEventSink& m_buttonSink;

@@ -30,7 +30,7 @@ void CPortalInstaller::InstallHomePageChecked(IBrowserWindow* browser,
           m_requests.FireGlobalEvent(direct ? kHomePageInstalled : kHomePageInstalledInSequence))) {
     return;
   }
-  CProductRequests::SendIeSettingInstalledCommand(ProtectedDefault::kHomePage);
+  CProductRequests::SendIeSettingInstalledCommand(BrowserDefault::kHomePage);
 }
 
 void CPortalInstaller::InstallSearchProviderChecked(IBrowserWindow* browser,
@@ -39,7 +39,7 @@ void CPortalInstaller::InstallSearchProviderChecked(IBrowserWindow* browser,
   const bool direct = origin == InstallOrigin::kOwnButton;
   if (direct) m_pings.SendPortalPing(kPingSearchDirect);
   m_requests.FireGlobalEvent(direct ? kSearchInstalled : kSearchInstalledInSequence);
-  CProductRequests::SendIeSettingInstalledCommand(ProtectedDefault::kSearchProvider);
+  CProductRequests::SendIeSettingInstalledCommand(BrowserDefault::kSearchProvider);
 }
 
 void CPortalInstaller::OpenSearchOptions() noexcept {

@@ -36,7 +36,7 @@ void CPortalPage::FillQueryParams() const {
   const ComPtr<IBrowserElement> element = FindElement(L"url-param");
   if (!element) return;
 
-  const std::wstring query = FillProductValues(kProductQuery, FormatDate(LocalDate(Now())));
+  const std::wstring query = FillProductValues(kProductQuery, BornDateOf(Now()));
   TRACE_IF_FAILED(element->SetAttribute(L"query_params", query.c_str()));
 }
 

@@ -16,7 +16,7 @@ constexpr uint32_t kNoProfileState = 0;
 constexpr uint32_t kFirstStateInUse = 2;
 constexpr uint32_t kLastStateInUse = 3;
 
-PortalItemState StateOf(ProtectedDefault which, bool active) {
+PortalItemState StateOf(BrowserDefault which, bool active) {
   if (active) return kItemOurs;
   return IsValueInProtectedStore(which) ? kItemProtected : kItemNotSet;
 }
@@ -41,13 +41,13 @@ uint32_t GetKeyvaneState() noexcept {
 void ProbeHomePageState(IBrowserWindow* browser, PortalItems& items) {
   if (items.homePage == kItemReturned) return;
   items.homePage =
-      StateOf(ProtectedDefault::kHomePage,
+      StateOf(BrowserDefault::kHomePage,
               IsHomePageOurs(kBrowserTypeIE, browser) && CIEOptionsHelper{}.IsNewTabPageShowOn());
 }
 
 void ProbeSearchProviderState(IBrowserWindow* browser, PortalItems& items) {
   if (items.search == kItemReturned) return;
-  items.search = StateOf(ProtectedDefault::kSearchProvider, IsSafeSearchDefault(browser));
+  items.search = StateOf(BrowserDefault::kSearchProvider, IsSafeSearchDefault(browser));
 }
 
 void RefreshItemStates(IBrowserWindow* browser, PortalItems& items) {

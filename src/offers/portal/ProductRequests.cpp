@@ -36,9 +36,9 @@ HRESULT CProductRequests::FireGlobalEvent(BrowserIntegrationEvent number) noexce
   RETURN_HR(sender->Send(event.Get()));
 }
 
-HRESULT CProductRequests::SendIeSettingInstalledCommand(ProtectedDefault installed) noexcept {
+HRESULT CProductRequests::SendIeSettingInstalledCommand(BrowserDefault installed) noexcept {
   const ComPtr<IQkDataCollection2> payload = CreateUserCommand(kUserCmdIeSettingInstalled);
-  const uint32_t setting = installed == ProtectedDefault::kSearchProvider ? 1 : 0;
+  const uint32_t setting = installed == BrowserDefault::kSearchProvider ? 1 : 0;
   RETURN_HR_IF(E_OUTOFMEMORY, !payload || !payload->SetDword(kUserCmdIndexIeSetting, setting));
   ComPtr<IOrvBase> reply;
   RETURN_HR(SendUserCommand(payload.Get(), reply));

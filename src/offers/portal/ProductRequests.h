@@ -25,7 +25,7 @@ class CProductRequests {
  public:
   HRESULT FireGlobalEvent(BrowserIntegrationEvent number) noexcept;
 
-  static HRESULT SendIeSettingInstalledCommand(ProtectedDefault installed) noexcept;
+  static HRESULT SendIeSettingInstalledCommand(BrowserDefault installed) noexcept;
 
   // Brings the password manager's main window to the front.
   static HRESULT OpenKeyvane() noexcept;

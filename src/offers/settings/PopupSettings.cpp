@@ -10,6 +10,8 @@
 #include "runtime/settings/SettingsKeys.h"
 #include "support/DataCollections.h"
 #include "support/Text.h"
+#include "runtime/host/BrowserTab.h"
+#include "offers/StoredValues.h"
 
 namespace vo {
 namespace {
@@ -76,13 +78,13 @@ HRESULT CPopupSettings::OnBehaviorEvent(orvhtml::IElement* target, orvhtml::IEle
 }
 
 HRESULT CPopupSettings::PrepareDocument() {
-  CSettingsKey userKey;
-  RETURN_HR_IF(E_FAIL, FAILED(m_store.OpenKey(UserToolbarKey(), userKey)));
+  CSettingsKey userKey = OpenUserKey(m_store, CurrentUserKeyPaths().toolbar);
+  RETURN_HR_IF(E_FAIL, !userKey);
   CSettingsKey options;
   uint32_t searchBoxDisabled = 0;
   RETURN_HR_IF(kNoInstallOptions,
                FAILED(m_store.OpenKey(kInstallOptionsKey, options)) ||
-                   FAILED(options.GetDword(L"DisableWebwardSearchbox", searchBoxDisabled)));
+                   FAILED(options.GetDword(kDisableSearchBoxValue, searchBoxDisabled)));
 
   if (!IsSupportedCountry() || searchBoxDisabled == 1 ||
       options.DwordOr(L"ShowSafeSearchToolbarSetting", 1) == 0) {
@@ -158,8 +160,7 @@ HRESULT CPopupSettings::OpenSearchSettings() {
   const std::wstring url = LoadResourceString(SettingsString::kSearchSettingsUrl);
   if (url.empty()) return S_FALSE;
 
-  RETURN_HR_IF(E_FAIL, FAILED(Browser()->NavigateEx(url.c_str(), kNavigateNewWindow, nullptr,
-                                                    nullptr, nullptr)));
+  RETURN_HR_IF(E_FAIL, FAILED(OpenInNewWindow(*Browser(), url)));
   if (m_browserType == kBrowserTypeChrome) {
     TRACE_IF_FAILED(Close(/*onlyIfOpen=*/false, /*restoreFocus=*/true));
   }
@@ -168,9 +169,7 @@ HRESULT CPopupSettings::OpenSearchSettings() {
 
 // A key that does not open fails whatever is asked of it.
 CToolbarSwitches CPopupSettings::OpenSwitches() const {
-  CSettingsKey userKey;
-  TRACE_IF_FAILED(m_store.OpenKey(UserToolbarKey(), userKey));
-  return {std::move(userKey), m_browserType};
+  return {OpenUserKey(m_store, CurrentUserKeyPaths().toolbar), m_browserType};
 }
 
 }  // namespace vo

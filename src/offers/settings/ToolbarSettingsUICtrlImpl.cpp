@@ -9,6 +9,7 @@
 #include "runtime/resources/LocalizedResources.h"
 #include "sdk/UIExtension.h"
 #include "support/Text.h"
+#include "runtime/host/ToolbarElements.h"
 
 namespace vo {
 namespace {
@@ -75,6 +76,7 @@ void CToolbarSettingsUICtrlImpl::Uninitialize() noexcept {
 HRESULT CToolbarSettingsUICtrlImpl::GetDocuments(ToolbarBrowserKind kind, HMODULE* resourceModule,
                                                  HMODULE* ownModule, BSTR* document,
                                                  BSTR* secondDocument) noexcept {
+  RETURN_HR_IF(E_FAIL, !GetLocalizedResourceModule());
   return GiveControlDocuments(kDocuments, kind, resourceModule, ownModule, document,
                               secondDocument);
 }
@@ -93,7 +95,7 @@ HRESULT CToolbarSettingsUICtrlImpl::ShowSettingsPopup() noexcept {
   RETURN_HR_IF(E_FAIL, !browser || !popup);
 
   const RECT anchor = SettingsPopupAnchor(
-      GetButtonRect(), WindowRectOf(OwnerWindowOf(browser.Get())), GetWindowDpi(nullptr).x);
+      ToolbarElementRect(m_toolbarDocument.Get(), kButtonId), WindowRectOf(OwnerWindowOf(browser.Get())), GetWindowDpi(nullptr).x);
   ComPtr<IUIExtensionSrvc> service;
   RETURN_IF_FAILED(RequireWindowService(service, m_host.Get(), m_windowId));
   RETURN_IF_FAILED(popup->Create({.module = GetLocalizedResourceModule(),
@@ -106,14 +108,6 @@ HRESULT CToolbarSettingsUICtrlImpl::ShowSettingsPopup() noexcept {
                                   .offsetY = 1,
                                   .offsetX = 5}));
   RETURN_HR(popup->LoadDocument());
-}
-
-std::optional<RECT> CToolbarSettingsUICtrlImpl::GetButtonRect() const noexcept {
-  ComPtr<IToolbarElement> button;
-  if (m_toolbarDocument) m_toolbarDocument->GetElement(kButtonId, button.Put());
-  RECT rect{};
-  if (!button || FAILED(TRACE_IF_FAILED(button->GetRect(&rect)))) return std::nullopt;
-  return rect;
 }
 
 }  // namespace vo

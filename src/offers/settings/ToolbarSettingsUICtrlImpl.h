@@ -31,7 +31,6 @@ class CToolbarSettingsUICtrlImpl final : public CObject<IUICtrl> {
  private:
   [[nodiscard]] HRESULT Initialize(WindowId windowId, IUIHost* host);
   HRESULT ShowSettingsPopup() noexcept;
-  [[nodiscard]] std::optional<RECT> GetButtonRect() const noexcept;
 
   WindowId m_windowId = kNoWindowId;
   ComPtr<IUIHost> m_host;

@@ -3,6 +3,7 @@
 #include <initializer_list>
 
 #include "runtime/Failure.h"
+#include "offers/StoredValues.h"
 
 namespace vo {
 namespace {
@@ -31,8 +32,7 @@ HRESULT WriteAll(const CSettingsKey& key, std::initializer_list<NamedDword> valu
 }
 
 uint32_t SwitchedMask(uint32_t mask, BrowserType browser, bool on) noexcept {
-  const uint32_t bit = browser == kBrowserTypeChrome ? kSwitchBitChrome : kBrowserBitIE;
-  return on ? mask | bit : mask & ~bit;
+  return WithBit(mask, browser == kBrowserTypeChrome ? kSwitchBitChrome : kBrowserBitIE, on);
 }
 
 }  // namespace

@@ -25,6 +25,10 @@ inline constexpr wchar_t kServerDefaultSearchKey[] = L"WZK\\QVO\\DefaultSearch";
 // The switch of a feature's key.
 inline constexpr wchar_t kEnabledValue[] = L"Enabled";
 
+// Options of the installer.
+inline constexpr wchar_t kDisableSearchBoxValue[] = L"DisableWebwardSearchbox";
+inline constexpr wchar_t kShowLaterOffersValue[] = L"ShowSearchOfferPopup2Of2";
+
 // Sub-keys of the user's toolbar key.
 inline constexpr wchar_t kHomePageSubKey[] = L"Homepage";
 inline constexpr wchar_t kDefaultSearchSubKey[] = L"DefaultSearch";

@@ -20,13 +20,13 @@ class ProtectedDefaultsTest : public ProductTest {
 };
 
 TEST_F(ProtectedDefaultsTest, EachDefaultHasItsOwnKeyAndHost) {
-  EXPECT_FALSE(IsValueInProtectedStore(ProtectedDefault::kSearchProvider));
+  EXPECT_FALSE(IsValueInProtectedStore(BrowserDefault::kSearchProvider));
   SetList(L"DSP", L"find.partner.example||");
-  EXPECT_TRUE(IsValueInProtectedStore(ProtectedDefault::kSearchProvider));
+  EXPECT_TRUE(IsValueInProtectedStore(BrowserDefault::kSearchProvider));
   EXPECT_FALSE(IsIEDefaultsProtected());
 
   SetList(L"DHP", L"find.partner.example||");
-  EXPECT_FALSE(IsValueInProtectedStore(ProtectedDefault::kHomePage));
+  EXPECT_FALSE(IsValueInProtectedStore(BrowserDefault::kHomePage));
   EXPECT_TRUE(IsIEDefaultsProtected());
 }
 
@@ -41,7 +41,7 @@ TEST_F(ProtectedDefaultsTest, SearchesTheJoinedStringsOfASoundList) {
   };
   for (const auto& [list, type, listed] : cases) {
     SetList(L"DHP", list, type);
-    EXPECT_EQ(IsValueInProtectedStore(ProtectedDefault::kHomePage), listed) << list.c_str();
+    EXPECT_EQ(IsValueInProtectedStore(BrowserDefault::kHomePage), listed) << list.c_str();
   }
 }
 
