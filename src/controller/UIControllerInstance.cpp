@@ -77,7 +77,7 @@ HRESULT CUIControllerInstance::SetUp(WindowId windowId, IUIHost* host) {
 
   // A search box that fails keeps nothing else from being made, but the window still fails.
   const HRESULT searchBoxResult = m_searchBox.Start(m_settings.DecideSearchBox());
-  if (searchBoxResult == S_OK) RegisterWithExtensionService(m_searchBoxClientId);
+  if (searchBoxResult != S_FALSE) RegisterWithExtensionService(m_searchBoxClientId);
   RETURN_HR_IF(E_FAIL, FAILED(CToolbarSettingsUICtrlImpl::CreateInstance(m_toolbarSettings,
                                                                          windowId, host)));
 

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "runtime/Failure.h"
+#include "runtime/host/BrowserWindows.h"
 #include "runtime/host/HostServices.h"
-#include "runtime/host/BrowserTab.h"
 
 namespace vo {
 

@@ -10,7 +10,8 @@ namespace vo {
 
 // By one of CurrentUserKeyPaths, which are empty for a user who cannot be told. Not open after a
 // failure.
-[[nodiscard]] inline CSettingsKey OpenUserKey(const CSettingsStore& store, const std::wstring& path) noexcept {
+[[nodiscard]] inline CSettingsKey OpenUserKey(const CSettingsStore& store,
+                                              const std::wstring& path) noexcept {
   CSettingsKey key;
   if (!path.empty()) store.OpenKey(path, key);
   return key;

@@ -33,7 +33,7 @@ TEST_F(DefaultsUpkeep, InternetExplorerGetsTheProviderOnceAndKeepsTheUsersDefaul
 
   EXPECT_EQ(SearchScopeValue(kOwnScope, L"DisplayName"), L"Talvor Safe Search");
   EXPECT_EQ(SearchScopeValue(kOwnScope, L"URL"),
-            L"https://search.talvor.example/web?q={searchTerms}&o=provider&" + kProductQuery +
+            L"https://search.talvor.example/web?q={searchTerms}&o=provider&" + kFreshProductQuery +
                 L"2024-03-05&source=onebox");
   EXPECT_EQ(Settings().String(m_user.toolbar, L"IEVersion"), L"11.0");
   EXPECT_EQ(Settings().String(m_user.toolbar, L"AppData"), LR"(C:\Users\Ann\Roaming)");
@@ -75,7 +75,7 @@ TEST_F(DefaultsUpkeep, DefaultsFromAnOlderVersionAreBroughtUpToDateAndRecorded) 
   EXPECT_THAT(SearchScopeValue(kOwnScope, L"URL"), HasSubstr(L"&doi=2016-09-01&"));
   AdvanceTimers(250ms);
   EXPECT_EQ(Host().Context().homePage,
-            L"https://search.talvor.example/?" + kProductQuery + L"2016-09-01&o=APN62048");
+            L"https://search.talvor.example/?" + kFreshProductQuery + L"2016-09-01&o=APN62048");
 
   Window().Visit(L"https://news.example/");
   Window().Visit(L"https://blog.example/");

@@ -30,15 +30,15 @@ class SearchInWindow : public ScenarioTest {
 
 TEST_F(SearchInWindow, HasABoxWhoseBornDateIsStampedASecondLater) {
   Clock().SetTime(LocalMidnight({2024, 3, 9}));
-  Settings().DeleteValue(UserToolbarKey(), L"SearchBoxBornDate_IE");
+  Settings().DeleteValue(standin::UserSettingsKey(), L"SearchBoxBornDate_IE");
   StartBrowser();
   EXPECT_TRUE(Window().Toolbar().HasControl(kControlSearchBox));
   AdvanceTimers(1s);
-  EXPECT_EQ(Settings().String(UserToolbarKey(), L"SearchBoxBornDate_IE"), L"2024-03-09");
+  EXPECT_EQ(Settings().String(standin::UserSettingsKey(), L"SearchBoxBornDate_IE"), L"2024-03-09");
 }
 
 TEST_F(SearchInWindow, HasNoBoxThatTheUserHasHidden) {
-  Settings().SetDword(UserToolbarKey(), L"ShowSearchBox_IE", 0);
+  Settings().SetDword(standin::UserSettingsKey(), L"ShowSearchBox_IE", 0);
   EXPECT_FALSE(StartBrowser().Toolbar().HasControl(kControlSearchBox));
 }
 
@@ -160,9 +160,9 @@ TEST_F(DropDownOnDesktop, ThatStillWaitsForItsListGoesWithTheFocusOrTheWindow) {
 }
 
 TEST_F(DropDownOnDesktop, IsOnlyWarmedUpByFirefoxsFirstRequest) {
-  Settings().SetDword(UserToolbarKey(), L"ShowSearchBox", 1);
-  Settings().DeleteValue(UserToolbarKey(), L"ShowSearchBox_IE");
-  Settings().DeleteValue(UserToolbarKey(), L"ShowSearchBox_Chrome");
+  Settings().SetDword(standin::UserSettingsKey(), L"ShowSearchBox", 1);
+  Settings().DeleteValue(standin::UserSettingsKey(), L"ShowSearchBox_IE");
+  Settings().DeleteValue(standin::UserSettingsKey(), L"ShowSearchBox_Chrome");
   Open(kBrowserTypeFirefox);
   EXPECT_EQ(TypeAndAwait(L"abcd").Text("voSBSuggestion0"), L"abcd today");
   EXPECT_THAT(probe::Records("suggest"), ElementsAre(HasSubstr(L"q=abcd&")));

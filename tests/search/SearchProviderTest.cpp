@@ -3,6 +3,7 @@
 #include "platform/html/driver/Desktop.h"
 #include "platform/partner/SuggestionServer.h"
 #include "platform/setup/Product.h"
+#include "platform/setup/UserSettings.h"
 #include "runtime/settings/SettingsKeys.h"
 #include "runtime/user/UserSid.h"
 #include "search/provider/CoBrandedSearchProvider.h"
@@ -25,7 +26,7 @@ class SearchProvider : public HostTest {
  protected:
   SearchProvider() {
     Clock().SetTime(LocalMidnight({2024, 3, 9}));
-    Settings().CreateKey(UserToolbarKey());
+    Settings().CreateKey(standin::UserSettingsKey());
   }
 
   HRESULT Start(bool allowDefaultCountry = false) {
@@ -41,7 +42,7 @@ class SearchProvider : public HostTest {
 };
 
 TEST_F(SearchProvider, NavigatesToTheResultsThenCountsAndReportsTheSearch) {
-  Settings().SetString(UserToolbarKey(), L"SearchBoxBornDate_IE", L"2020-01-02");
+  Settings().SetString(standin::UserSettingsKey(), L"SearchBoxBornDate_IE", L"2020-01-02");
   ASSERT_EQ(Start(), S_OK);
   EXPECT_EQ(Search(L"100% <b>"), S_OK);
   EXPECT_EQ(Search(L""), S_OK);
@@ -52,7 +53,7 @@ TEST_F(SearchProvider, NavigatesToTheResultsThenCountsAndReportsTheSearch) {
                           L"&prt=TSPL&chn=retail&geo=US&ver=22.5.0.10&locale=en_US"
                           L"&guid={B10000F1-7F3C-4E21-9B6D-0000000000F1}&doi=2020-01-02",
                           kSearchHome, kSearchHome));
-  EXPECT_EQ(Settings().Dword(UserToolbarKey(), L"SearchBoxUseCount_IE"), 3U);
+  EXPECT_EQ(Settings().Dword(standin::UserSettingsKey(), L"SearchBoxUseCount_IE"), 3U);
   EXPECT_THAT(probe::Records("statistics"),
               testing::AllOf(testing::SizeIs(3),
                              testing::Each(testing::AllOf(HasSubstr(ReadTokenUserSid()),
@@ -69,7 +70,8 @@ TEST_F(SearchProvider, CountsByBrowserAndReportsForAll) {
   }
   EXPECT_THAT(probe::Records("host.Navigate"),
               ElementsAre(HasSubstr(L"&o=chrome&"), HasSubstr(L"&o=firefox&")));
-  EXPECT_THAT(Settings().ValueNames(UserToolbarKey()), ElementsAre(L"SearchBoxUseCount_Chrome"));
+  EXPECT_THAT(Settings().ValueNames(standin::UserSettingsKey()),
+              ElementsAre(L"SearchBoxUseCount_Chrome"));
   EXPECT_EQ(probe::Records("statistics").size(), 2U);
 }
 
@@ -83,7 +85,7 @@ TEST_F(SearchProvider, CountsNoSearchThatDidNotNavigate) {
   EXPECT_HRESULT_FAILED(Search(L"unreported"));
   EXPECT_THAT(probe::Records("host.Navigate"),
               ElementsAre(HasSubstr(standin::kInstalledMachineId)));
-  EXPECT_EQ(Settings().Dword(UserToolbarKey(), L"SearchBoxUseCount_IE"), 1U);
+  EXPECT_EQ(Settings().Dword(standin::UserSettingsKey(), L"SearchBoxUseCount_IE"), 1U);
 }
 
 TEST_F(SearchProvider, IsOfferedInAnUnsupportedCountryOnlyOnRequest) {

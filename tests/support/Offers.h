@@ -16,7 +16,7 @@ inline constexpr wchar_t kInstallOptions[] = LR"(Dynamic\QVO\Settings\InstOps)";
 inline constexpr wchar_t kOwnScope[] = L"{B100006B-7F3C-4E21-9B6D-00000000006B}";
 
 // What the search site is told of a fresh installation, up to the born date.
-inline const std::wstring kProductQuery =
+inline const std::wstring kFreshProductQuery =
     L"prt=TSPL&chn=retail&geo=US&ver=22.5.0.10&locale=en_US"
     L"&guid={B10000F1-7F3C-4E21-9B6D-0000000000F1}&doi=";
 

@@ -50,8 +50,7 @@ bool IsValueInProtectedStore(BrowserDefault which) {
   if (!list.ends_with(std::wstring_view{L"\0\0", 2})) return false;
 
   std::erase(list, L'\0');
-  return Contains(list,
-                  which == BrowserDefault::kHomePage ? kSearchSiteHost : kSearchPartnerHost);
+  return Contains(list, which == BrowserDefault::kHomePage ? kSearchSiteHost : kSearchPartnerHost);
 }
 
 }  // namespace vo

@@ -1,8 +1,8 @@
 #include "controller/instance/WindowServices.h"
 
 #include "runtime/Failure.h"
+#include "runtime/host/BrowserWindows.h"
 #include "support/Bstr.h"
-#include "runtime/host/BrowserTab.h"
 
 namespace vo {
 

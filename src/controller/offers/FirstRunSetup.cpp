@@ -7,8 +7,10 @@
 #include "offers/pacing/OfferRecords.h"
 #include "runtime/Failure.h"
 #include "runtime/product/ProductInfo.h"
+#include "runtime/settings/SettingsKeys.h"
+#include "runtime/user/UserSid.h"
+#include "support/Files.h"
 #include "support/Format.h"
-#include "offers/StoredValues.h"
 
 namespace vo {
 namespace {
@@ -49,9 +51,10 @@ HRESULT CFirstRunSetup::SetUp(bool forced) {
   if (browser == kBrowserTypeIE && major == kVersionWithoutProviders) return S_FALSE;
 
   const CSettingsStore* store = m_settings.EnsureSettingsManager();
-  RETURN_HR_IF(E_FAIL, !store);
-  const CSettingsKey key = OpenUserKey(*store, CurrentUserKeyPaths().toolbar);
-  RETURN_HR_IF(E_FAIL, !key);
+  std::wstring sid;
+  CSettingsKey key;
+  RETURN_HR_IF(E_FAIL, !store || FAILED(GetCurrentUserSid(sid)) ||
+                           FAILED(store->OpenKey(JoinPath(kToolbarKey, sid), key)));
   NoteEnvironment(key, browser, major, minor);
   const bool wanted = SettleSwitches(key);
   key.Commit();

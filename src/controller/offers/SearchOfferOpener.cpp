@@ -2,8 +2,8 @@
 
 #include "runtime/Failure.h"
 #include "runtime/host/BrowserWindows.h"
-#include "runtime/resources/LocalizedResources.h"
 #include "runtime/host/ToolbarElements.h"
+#include "runtime/resources/LocalizedResources.h"
 
 namespace vo {
 namespace {

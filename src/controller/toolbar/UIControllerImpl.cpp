@@ -9,10 +9,10 @@
 #include "runtime/host/BrowserWindows.h"
 #include "runtime/host/ControlDocuments.h"
 #include "runtime/host/HostServices.h"
+#include "runtime/host/ToolbarElements.h"
 #include "runtime/resources/LocalizedResources.h"
 #include "support/Clock.h"
 #include "support/Text.h"
-#include "runtime/host/ToolbarElements.h"
 
 namespace vo {
 namespace {

@@ -7,8 +7,8 @@
 #include "htmlui/WindowQueries.h"
 #include "htmlui/dialog/Dpi.h"
 #include "runtime/host/BrowserWindows.h"
-#include "sdk/html/Window.h"
 #include "runtime/host/ToolbarElements.h"
+#include "sdk/html/Window.h"
 
 namespace vo {
 namespace {
@@ -23,7 +23,8 @@ constexpr LONG kTileLiftAtMediumDpi = 7;
 constexpr POINT kNotificationOffset{-236, -170};
 
 RECT AnchorOfButton(const BGXWindow& window) noexcept {
-  if (const auto button = ToolbarElementRect(window.toolbar.Get(), kGuaranteeButtonId)) return *button;
+  if (const auto button = ToolbarElementRect(window.toolbar.Get(), kGuaranteeButtonId))
+    return *button;
   const std::optional<RECT> owner = WindowRectOf(OwnerWindowOf(window.browser.Get()));
   return owner ? RECT{owner->left, owner->top, owner->right, owner->top + 1} : RECT{};
 }

@@ -1,8 +1,8 @@
 #include "guarantee/state/BGXState.h"
 
 #include "runtime/Failure.h"
-#include "support/ComPtr.h"
 #include "runtime/host/ToolbarElements.h"
+#include "support/ComPtr.h"
 
 namespace vo {
 namespace {

@@ -4,7 +4,6 @@
 #include "runtime/host/BrowserWindows.h"
 #include "runtime/settings/SettingsKeys.h"
 #include "runtime/settings/SettingsStore.h"
-#include "runtime/host/BrowserTab.h"
 
 namespace vo {
 namespace {

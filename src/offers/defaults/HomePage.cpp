@@ -12,7 +12,6 @@
 #include "runtime/settings/SettingsKeys.h"
 #include "support/Bstr.h"
 #include "support/Text.h"
-#include "runtime/host/BrowserTab.h"
 
 namespace vo {
 namespace {

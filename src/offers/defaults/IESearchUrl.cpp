@@ -2,10 +2,10 @@
 
 #include "browsers/ie/IEOptionsHelper.h"
 #include "browsers/ie/SearchScopes.h"
+#include "offers/StoredValues.h"
 #include "offers/defaults/ProductValues.h"
 #include "offers/defaults/SafeSearchProvider.h"
 #include "offers/pacing/OfferRecords.h"
-#include "offers/StoredValues.h"
 #include "runtime/Failure.h"
 #include "runtime/channels/UserCommands.h"
 #include "runtime/resources/LocalizedResources.h"

@@ -197,10 +197,13 @@ HRESULT COfferRecords::RecordChromeExtensionOfferAnswered() const noexcept {
   return SetComplianceScreenIndex(kBrowserTypeChrome, ComplianceScreenIndex::kLaterOfferAnswered);
 }
 
-CSettingsKey COfferRecords::ToolbarKey() const noexcept { return OpenUserKey(m_store, m_paths.toolbar); }
+CSettingsKey COfferRecords::ToolbarKey() const noexcept {
+  return OpenUserKey(m_store, m_paths.toolbar);
+}
 
 CSettingsKey COfferRecords::KeyOf(BrowserDefault offer) const noexcept {
-  return OpenUserKey(m_store, offer == BrowserDefault::kHomePage ? m_paths.homePage : m_paths.defaultSearch);
+  return OpenUserKey(m_store,
+                     offer == BrowserDefault::kHomePage ? m_paths.homePage : m_paths.defaultSearch);
 }
 
 CSettingsKey COfferRecords::OpenOrCreate(const std::wstring& path) const noexcept {

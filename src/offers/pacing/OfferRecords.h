@@ -1,9 +1,9 @@
 #pragma once
 
+#include "browsers/BrowserDefault.h"
 #include "browsers/settings/UserSettings.h"
 #include "offers/pacing/OfferRules.h"
 #include "runtime/settings/SettingsStore.h"
-#include "browsers/BrowserDefault.h"
 
 namespace vo {
 

@@ -1,8 +1,8 @@
 #include "offers/portal/IEPingHelper.h"
 
+#include "offers/EditionPing.h"
 #include "runtime/Failure.h"
 #include "runtime/user/UserSid.h"
-#include "offers/EditionPing.h"
 
 namespace vo {
 
@@ -21,7 +21,9 @@ void CIEPingHelper::SendIePing(PortalPing ping) noexcept {
   Guarded(E_OUTOFMEMORY, [&] {
     const std::wstring sid = ReadTokenUserSid();
     RETURN_HR_IF(E_FAIL, sid.empty());
-    return SendPingWithEdition(m_pingSender, kPingIEPortal, {{ping.name, ping.value}, {L"p", std::to_wstring(HashUserSid(sid))}});
+    return SendPingWithEdition(
+        m_pingSender, kPingIEPortal,
+        {{ping.name, ping.value}, {L"p", std::to_wstring(HashUserSid(sid))}});
   });
 }
 

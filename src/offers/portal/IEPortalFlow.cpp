@@ -2,8 +2,8 @@
 
 #include "offers/portal/PortalProbes.h"
 #include "runtime/Failure.h"
+#include "runtime/host/BrowserWindows.h"
 #include "support/Text.h"
-#include "runtime/host/BrowserTab.h"
 
 namespace vo {
 namespace {
@@ -59,10 +59,11 @@ void CIEPortalFlow::Uninitialize() noexcept {
 void CIEPortalFlow::UpdatePortalPage() {
   if (!m_page.CallPageFunction(L"secToolbarInstallSuccess")) return;
   RefreshItemStates(m_browserWindow.Get(), m_items);
-  const PageUpdate update = PlanPageUpdate({.items = m_items,
-                                            .returned = PortalReturnOf(LocationUrlOf(*m_browserWindow)),
-                                            .defaultsProtected = m_installer.AreDefaultsProtected(),
-                                            .sequenceActive = m_sequenceActive});
+  const PageUpdate update =
+      PlanPageUpdate({.items = m_items,
+                      .returned = PortalReturnOf(LocationUrlOf(*m_browserWindow)),
+                      .defaultsProtected = m_installer.AreDefaultsProtected(),
+                      .sequenceActive = m_sequenceActive});
   m_sequenceActive = update.sequenceActive;
   if (!m_sequenceActive) EndSequence();
 

@@ -40,9 +40,8 @@ uint32_t GetKeyvaneState() noexcept {
 
 void ProbeHomePageState(IBrowserWindow* browser, PortalItems& items) {
   if (items.homePage == kItemReturned) return;
-  items.homePage =
-      StateOf(BrowserDefault::kHomePage,
-              IsHomePageOurs(kBrowserTypeIE, browser) && CIEOptionsHelper{}.IsNewTabPageShowOn());
+  items.homePage = StateOf(BrowserDefault::kHomePage, IsHomePageOurs(kBrowserTypeIE, browser) &&
+                                                          CIEOptionsHelper{}.IsNewTabPageShowOn());
 }
 
 void ProbeSearchProviderState(IBrowserWindow* browser, PortalItems& items) {

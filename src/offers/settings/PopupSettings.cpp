@@ -1,17 +1,17 @@
 #include "offers/settings/PopupSettings.h"
 
 #include "browsers/settings/BrowserSettingsHelper.h"
+#include "offers/StoredValues.h"
 #include "offers/pacing/OfferRecords.h"
 #include "runtime/Failure.h"
 #include "runtime/channels/ProductUi.h"
+#include "runtime/host/BrowserWindows.h"
 #include "runtime/product/Country.h"
 #include "runtime/resources/LocalizedResources.h"
 #include "runtime/settings/KeyvaneOnOffSetting.h"
 #include "runtime/settings/SettingsKeys.h"
 #include "support/DataCollections.h"
 #include "support/Text.h"
-#include "runtime/host/BrowserTab.h"
-#include "offers/StoredValues.h"
 
 namespace vo {
 namespace {

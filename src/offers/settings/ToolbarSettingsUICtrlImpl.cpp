@@ -6,10 +6,10 @@
 #include "runtime/host/BrowserWindows.h"
 #include "runtime/host/ControlDocuments.h"
 #include "runtime/host/HostServices.h"
+#include "runtime/host/ToolbarElements.h"
 #include "runtime/resources/LocalizedResources.h"
 #include "sdk/UIExtension.h"
 #include "support/Text.h"
-#include "runtime/host/ToolbarElements.h"
 
 namespace vo {
 namespace {
@@ -94,8 +94,9 @@ HRESULT CToolbarSettingsUICtrlImpl::ShowSettingsPopup() noexcept {
   const ComPtr<CPopupSettings> popup = m_settingsPopup;
   RETURN_HR_IF(E_FAIL, !browser || !popup);
 
-  const RECT anchor = SettingsPopupAnchor(
-      ToolbarElementRect(m_toolbarDocument.Get(), kButtonId), WindowRectOf(OwnerWindowOf(browser.Get())), GetWindowDpi(nullptr).x);
+  const RECT anchor =
+      SettingsPopupAnchor(ToolbarElementRect(m_toolbarDocument.Get(), kButtonId),
+                          WindowRectOf(OwnerWindowOf(browser.Get())), GetWindowDpi(nullptr).x);
   ComPtr<IUIExtensionSrvc> service;
   RETURN_IF_FAILED(RequireWindowService(service, m_host.Get(), m_windowId));
   RETURN_IF_FAILED(popup->Create({.module = GetLocalizedResourceModule(),

@@ -2,8 +2,8 @@
 
 #include <initializer_list>
 
-#include "runtime/Failure.h"
 #include "offers/StoredValues.h"
+#include "runtime/Failure.h"
 
 namespace vo {
 namespace {

@@ -5,6 +5,7 @@
 
 #include "runtime/Failure.h"
 #include "sdk/host/BrowserWindow.h"
+#include "support/Bstr.h"
 
 namespace vo {
 
@@ -17,6 +18,13 @@ namespace vo {
 [[nodiscard]] inline HWND OwnerWindowOf(IBrowserWindow* browser) noexcept {
   HWND window = nullptr;
   return browser && SUCCEEDED(browser->GetOwnerWindow(&window)) ? window : nullptr;
+}
+
+// Empty when the browser does not tell.
+[[nodiscard]] inline std::wstring LocationUrlOf(IBrowserWindow& browser) {
+  Bstr url;
+  TRACE_IF_FAILED(browser.GetLocationUrl(url.Put()));
+  return url.Text();
 }
 
 inline HRESULT OpenInNewWindow(IBrowserWindow& browser, const std::wstring& url) noexcept {

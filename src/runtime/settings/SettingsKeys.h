@@ -1,9 +1,6 @@
 // The keys of the settings store that more than one feature uses.
 #pragma once
 
-#include <string>
-#include <string_view>
-
 namespace vo {
 
 // Product-wide settings.
@@ -32,9 +29,5 @@ inline constexpr wchar_t kShowLaterOffersValue[] = L"ShowSearchOfferPopup2Of2";
 // Sub-keys of the user's toolbar key.
 inline constexpr wchar_t kHomePageSubKey[] = L"Homepage";
 inline constexpr wchar_t kDefaultSearchSubKey[] = L"DefaultSearch";
-
-// The toolbar key of the user that this thread acts for, or one of its sub-keys. Where the user's
-// SID cannot be had, the path goes without it.
-[[nodiscard]] std::wstring UserToolbarKey(std::wstring_view subKey = {});
 
 }  // namespace vo

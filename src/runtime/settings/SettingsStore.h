@@ -2,10 +2,10 @@
 //
 //   CSettingsStore store;
 //   const bool on = store.DwordOr(kWebProtectionKey, kEnabledValue, 1) != 0;
-//   RETURN_IF_FAILED(store.WriteString(UserToolbarKey(), L"PrevDSPForIE", name));
+//   RETURN_IF_FAILED(store.WriteString(kGuaranteeKey, name, text));
 //
 //   CSettingsKey key;
-//   RETURN_IF_FAILED(store.OpenKey(UserToolbarKey(kHomePageSubKey), key));
+//   RETURN_IF_FAILED(store.OpenKey(kInstallOptionsKey, key));
 #pragma once
 
 #include "runtime/settings/SettingsKey.h"

@@ -1,4 +1,5 @@
 #include "controller/UIControllerInstance.h"
+#include "platform/setup/UserSettings.h"
 #include "runtime/settings/SettingsKeys.h"
 #include "tests/support/AllocationFault.h"
 #include "tests/support/HostTest.h"
@@ -79,18 +80,18 @@ TEST_F(ControllerInstance, RefusesForeignRequestsAndIgnoresLateCallbacks) {
 
 TEST_F(ControllerInstance, TheInstallerOverrulesTheUserInTheFirstWindowOnly) {
   Settings().SetDword(kInstallOptionsKey, L"DisableWebwardSearchbox", 1);
-  Settings().SetDword(UserToolbarKey(), L"EnableSearchBox", 1);
+  Settings().SetDword(standin::UserSettingsKey(), L"EnableSearchBox", 1);
   const CUserLocale unitedStates{0x0409, 244};
 
   EXPECT_FALSE(Start().IsSearchBoxEnabled());
   EXPECT_TRUE(Start().IsSearchBoxEnabled());
-  Settings().DeleteValue(UserToolbarKey(), L"EnableSearchBox");
+  Settings().DeleteValue(standin::UserSettingsKey(), L"EnableSearchBox");
   Settings().SetDword(kInstallOptionsKey, L"DisableWebwardSearchbox", 0);
   EXPECT_TRUE(Start().IsSearchBoxEnabled()) << "a user without a value follows the installer";
 }
 
 TEST_F(ControllerInstance, NoSearchBoxInAnUnsupportedCountry) {
-  Settings().SetDword(UserToolbarKey(), L"EnableSearchBox", 1);
+  Settings().SetDword(standin::UserSettingsKey(), L"EnableSearchBox", 1);
   const CUserLocale elsewhere{0x0419, 203};
   EXPECT_FALSE(Start().IsSearchBoxEnabled());
 }

@@ -38,7 +38,7 @@ class HomePageTest : public HostTest {
   std::wstring& HomePage() { return Host().Context().homePage; }
 
   static std::wstring OwnPage(const wchar_t* bornDate) {
-    return L"https://search.talvor.example/?" + kProductQuery + bornDate + L"&o=APN62048";
+    return L"https://search.talvor.example/?" + kFreshProductQuery + bornDate + L"&o=APN62048";
   }
 
   const OfferUser m_user;
@@ -51,7 +51,7 @@ TEST_F(HomePageTest, TheAddressIsKeptUntilThePageIsAccepted) {
 
   EXPECT_EQ(AcceptHomePage(Browser()), S_OK);
   const std::wstring accepted =
-      L"https://search.talvor.example/A?b=%s&" + kProductQuery + L"2024-03-05&o=APN62048";
+      L"https://search.talvor.example/A?b=%s&" + kFreshProductQuery + L"2024-03-05&o=APN62048";
   EXPECT_THAT(probe::Records("host.SetHomePage"), ElementsAre(L"14 " + accepted));
   EXPECT_EQ(GetHomePageUrl(), accepted);
 }

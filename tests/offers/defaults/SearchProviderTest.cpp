@@ -36,7 +36,7 @@ TEST_F(SafeSearchTest, AnOldAddressIsReplacedOnce) {
   EXPECT_EQ(RefreshIESearchUrlOnce(Browser()), S_OK);
 
   const std::wstring url = L"https://search.talvor.example/web?q={searchTerms}&o=provider&" +
-                           kProductQuery + L"2020-01-09&source=onebox";
+                           kFreshProductQuery + L"2020-01-09&source=onebox";
   EXPECT_THAT(
       probe::Records("user-command"),
       ElementsAre(LR"({0:2, 4:1, 5:"Software\Microsoft\Internet Explorer\SearchScopes\)" +

@@ -88,7 +88,7 @@ TEST_F(OfferPopupOnDesktop, ThreeTimesYesChangesEachSettingAtItsOwnMoment) {
   ASSERT_TRUE(offer.Click("YestoOffer_HS"));
   EXPECT_FALSE(offer.IsOpen());
   const std::wstring page =
-      L"https://search.talvor.example/?" + kProductQuery + L"2024-03-05&o=APN62048";
+      L"https://search.talvor.example/?" + kFreshProductQuery + L"2024-03-05&o=APN62048";
   EXPECT_THAT(probe::Records("host.SetHomePage"), ElementsAre(L"14 " + page));
   EXPECT_EQ(Settings().String(m_user.homePage, L"PreviousHomePage_IE"), kUsersPage);
   ExpectAnswered(m_user.homePage, L"HomepageTargetDate");

@@ -67,7 +67,7 @@ class SettingsPopupOnDesktop : public PopupTest {
   }
 
   static std::optional<uint32_t> Stored(const wchar_t* name) {
-    return Settings().Dword(UserToolbarKey(), name);
+    return Settings().Dword(standin::UserSettingsKey(), name);
   }
 
   ComPtr<CToolbarSettingsUICtrlImpl> m_control;
@@ -87,7 +87,7 @@ TEST_F(SettingsPopupOnDesktop, OpensOnAClickAloneAndClosesWithItsControl) {
 
 TEST_F(SettingsPopupOnDesktop, StoresEachSwitchAndAsksForARestartWhileOneIsChanged) {
   Clock().SetTime(LocalMidnight({2024, 3, 9}));
-  Settings().SetString(UserToolbarKey(), L"SearchBoxBornDate_IE", L"2020-01-01");
+  Settings().SetString(standin::UserSettingsKey(), L"SearchBoxBornDate_IE", L"2020-01-01");
   const CLiveDocument popup = Open();
   EXPECT_FALSE(popup.Shows(kNotice));
 
@@ -97,14 +97,14 @@ TEST_F(SettingsPopupOnDesktop, StoresEachSwitchAndAsksForARestartWhileOneIsChang
   EXPECT_EQ(Stored(L"ShowSearchBox_IE"), 0U);
   EXPECT_EQ(Stored(L"SafeSearchToggleState_IE"), 1U);
   EXPECT_EQ(Stored(L"ComplianceScreenIndex_IE"), 1U);
-  EXPECT_EQ(Settings().String(UserToolbarKey(), L"SearchBoxBornDate_IE"), std::nullopt);
+  EXPECT_EQ(Settings().String(standin::UserSettingsKey(), L"SearchBoxBornDate_IE"), std::nullopt);
 
-  Settings().SetDword(UserToolbarKey(), L"ComplianceScreenIndex_IE", 2);
+  Settings().SetDword(standin::UserSettingsKey(), L"ComplianceScreenIndex_IE", 2);
   ASSERT_TRUE(popup.Click(kSearch));
   EXPECT_FALSE(popup.Shows(kNotice));
   EXPECT_EQ(Stored(L"SafeSearchToggleState_IE"), 2U);
   EXPECT_EQ(Stored(L"ComplianceScreenIndex_IE"), 2U);
-  EXPECT_EQ(Settings().String(UserToolbarKey(), L"SearchBoxBornDate_IE"), L"2024-03-09");
+  EXPECT_EQ(Settings().String(standin::UserSettingsKey(), L"SearchBoxBornDate_IE"), L"2024-03-09");
 
   ASSERT_TRUE(popup.Click(kShare));
   EXPECT_EQ(Stored(L"SafeShareToggleState_IE"), 2U);

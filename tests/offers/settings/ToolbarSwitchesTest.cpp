@@ -1,4 +1,5 @@
 #include "offers/settings/ToolbarSwitches.h"
+#include "platform/setup/UserSettings.h"
 #include "runtime/settings/SettingsKeys.h"
 #include "runtime/settings/SettingsStore.h"
 #include "support/Format.h"
@@ -13,10 +14,11 @@ using Dwords = std::map<std::wstring, uint32_t>;
 class ToolbarSwitches : public ProductTest {
  protected:
   CToolbarSwitches With(BrowserType browser, const Dwords& stored) {
-    Settings().DeleteKey(UserToolbarKey());
-    Settings().CreateKey(UserToolbarKey());
-    for (const auto& [name, value] : stored) Settings().SetDword(UserToolbarKey(), name, value);
-    return {Open(UserToolbarKey()), browser};
+    Settings().DeleteKey(standin::UserSettingsKey());
+    Settings().CreateKey(standin::UserSettingsKey());
+    for (const auto& [name, value] : stored)
+      Settings().SetDword(standin::UserSettingsKey(), name, value);
+    return {Open(standin::UserSettingsKey()), browser};
   }
 
   CSettingsKey Open(const std::wstring& path) const {
@@ -34,7 +36,7 @@ class ToolbarSwitches : public ProductTest {
 
   static Dwords Stored() {
     Dwords values;
-    for (const auto& [name, value] : Settings().Values(UserToolbarKey())) {
+    for (const auto& [name, value] : Settings().Values(standin::UserSettingsKey())) {
       values[name] = std::get<uint32_t>(value);
     }
     return values;
@@ -77,9 +79,9 @@ TEST_F(ToolbarSwitches, AValueThatCannotBeReadIsNeverOverwritten) {
   };
   for (const auto& [name, expected] : cases) {
     const auto switches = With(kBrowserTypeIE, {{L"ShowSearchBox_IE", 1}, {L"ShowSafeShare", 1}});
-    Settings().SetString(UserToolbarKey(), name, L"damaged");
+    Settings().SetString(standin::UserSettingsKey(), name, L"damaged");
     EXPECT_EQ(Read(switches), expected) << name;
-    EXPECT_EQ(Settings().String(UserToolbarKey(), name), L"damaged");
+    EXPECT_EQ(Settings().String(standin::UserSettingsKey(), name), L"damaged");
   }
 }
 

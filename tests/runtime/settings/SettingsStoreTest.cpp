@@ -1,6 +1,5 @@
 #include "runtime/settings/SettingsKeys.h"
 #include "runtime/settings/SettingsStore.h"
-#include "runtime/user/UserSid.h"
 #include "tests/support/ProductTest.h"
 #include "tests/support/Settings.h"
 
@@ -81,11 +80,6 @@ TEST_F(SettingsStoreTest, TheProductConfigurationIsOnlyRead) {
   probe::Fail("qkBase.GetObjectCreationService");
   EXPECT_EQ(OpenConfigurationKey(L"QVO\\A", key), E_OUTOFMEMORY);
   EXPECT_FALSE(key);
-}
-
-TEST_F(SettingsStoreTest, TheUsersKeyIsNamedByTheSid) {
-  EXPECT_EQ(UserToolbarKey(kHomePageSubKey),
-            LR"(Dynamic\QVO\Settings\Toolbar\)" + ReadTokenUserSid() + LR"(\Homepage)");
 }
 
 TEST_F(SettingsStoreTest, TheServiceIsReachableWhenItsDeviceOpens) {
