@@ -12,6 +12,9 @@ target_compile_options(vo_options INTERFACE
   -Wall -Wextra -Werror -Wshadow -Wimplicit-fallthrough
   -Wno-missing-field-initializers -Wno-missing-designated-field-initializers
   "$<$<CONFIG:Checked>:-fsanitize=undefined;-fsanitize-trap=undefined;-fno-sanitize=function,vptr>")
+# Sections that begin on a page are mapped; Wine reads any others, debug information and all, at
+# each start of a test.
+target_link_options(vo_options INTERFACE $<$<CONFIG:Checked>:-Wl,--file-alignment=4096>)
 target_link_libraries(vo_options INTERFACE fmt jsoncpp_static
   advapi32 gdi32 ole32 oleaut32 shell32 shlwapi user32 userenv uuid)
 
