@@ -106,7 +106,7 @@ HRESULT CDocumentView::OnBehaviorEvent(orvhtml::IElement*, orvhtml::IElement* so
   const int code = event->GetCode();
   if (code == kEditValueChanged) {
     // Not through the document, which would hand the text back and so move the caret.
-    element->attributes[L"value"] = DrawnAttribute(source, L"value");
+    PutAttribute(*element, L"value", DrawnAttribute(source, L"value"));
   } else if ((code == kButtonClick || code == kHyperlinkClick) && m_listener.onPress) {
     *handled = true;
     m_listener.onPress(element);

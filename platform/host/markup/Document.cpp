@@ -26,7 +26,7 @@ std::wstring CDocument::Markup() const {
 NodePtr CDocument::FindById(std::wstring_view id) const noexcept {
   if (id.empty()) return nullptr;
   const qk::CScopedLock lock{m_lock};
-  return FindNode(m_root, [&](const NodePtr& node) { return AttributeOf(*node, L"id") == id; });
+  return FindNode(m_root, [&](const NodePtr& node) { return node->id == id; });
 }
 
 NodePtr CDocument::FindBySerial(uint64_t serial) const noexcept {
@@ -73,11 +73,7 @@ HRESULT CDocument::CopyAttribute(const Node& element, std::wstring_view name,
 
 void CDocument::SetAttribute(Node& element, std::wstring_view name, std::wstring_view value) {
   const qk::CScopedLock lock{m_lock};
-  if (const auto found = element.attributes.find(name); found != element.attributes.end()) {
-    found->second = value;
-  } else {
-    element.attributes.emplace(name, value);
-  }
+  PutAttribute(element, name, value);
   if (m_observer) m_observer->OnAttributeChanged(element, name);
 }
 

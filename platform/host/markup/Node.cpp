@@ -46,6 +46,15 @@ void AppendChild(const NodePtr& parent, NodePtr child) {
   parent->children.push_back(std::move(child));
 }
 
+void PutAttribute(Node& element, std::wstring_view name, std::wstring_view value) {
+  if (const auto found = element.attributes.find(name); found != element.attributes.end()) {
+    found->second = value;
+  } else {
+    element.attributes.emplace(name, value);
+  }
+  if (EqualsNoCase(name, L"id")) element.id = value;
+}
+
 const std::wstring* FindAttribute(const Node& node, std::wstring_view name) noexcept {
   const auto found = node.attributes.find(name);
   return found == node.attributes.end() ? nullptr : &found->second;

@@ -20,6 +20,8 @@ struct Node {
   std::wstring tag;
   std::wstring text;
   std::map<std::wstring, std::wstring, LessNoCase> attributes;
+  // A copy of that attribute, since a search by id looks at every node.
+  std::wstring id;
   std::vector<NodePtr> children;
   std::weak_ptr<Node> parent;
   // Unique in the process. It is written out with the element, so that a view can find it again.
@@ -30,6 +32,8 @@ inline constexpr wchar_t kSerialAttribute[] = L"data-node";
 
 [[nodiscard]] NodePtr MakeNode(std::wstring_view tag);
 void AppendChild(const NodePtr& parent, NodePtr child);
+
+void PutAttribute(Node& element, std::wstring_view name, std::wstring_view value);
 
 // Null when the element lacks the attribute.
 [[nodiscard]] const std::wstring* FindAttribute(const Node& node, std::wstring_view name) noexcept;

@@ -119,7 +119,7 @@ class CParser {
       if (Skip(L"/")) continue;
       const std::wstring name{TakeUntil(kNameEnd)};
       const std::wstring_view value = Skip(L"=") ? TakeValue() : L"";
-      if (name != kSerialAttribute) element.attributes[name] = Unescape(value);
+      if (name != kSerialAttribute) PutAttribute(element, name, Unescape(value));
     }
   }
 
