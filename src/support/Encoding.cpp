@@ -32,9 +32,8 @@ void AppendUtf8(std::string& bytes, char32_t codePoint) {
   while (following-- > 0) bytes += static_cast<char>(0x80 | (codePoint >> (6 * following) & 0x3F));
 }
 
-std::string ToUtf8(std::wstring_view text) {
-  std::string bytes;
-  bytes.reserve(text.size());
+void AppendUtf8(std::string& bytes, std::wstring_view text) {
+  bytes.reserve(bytes.size() + text.size());
   for (size_t at = 0; at < text.size(); ++at) {
     auto value = static_cast<char32_t>(text[at]);
     if (IsHighSurrogate(value) && at + 1 < text.size() && IsLowSurrogate(text[at + 1])) {
@@ -42,6 +41,11 @@ std::string ToUtf8(std::wstring_view text) {
     }
     AppendUtf8(bytes, IsScalarValue(value) ? value : kReplacement);
   }
+}
+
+std::string ToUtf8(std::wstring_view text) {
+  std::string bytes;
+  AppendUtf8(bytes, text);
   return bytes;
 }
 

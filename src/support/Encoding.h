@@ -22,5 +22,6 @@ namespace vo {
 }
 
 void AppendUtf8(std::string& bytes, char32_t codePoint);
+void AppendUtf8(std::string& bytes, std::wstring_view text);
 
 }  // namespace vo

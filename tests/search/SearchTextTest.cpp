@@ -8,6 +8,7 @@
 #include "search/text/SuggestionMarkup.h"
 #include "search/text/SuggestionReply.h"
 #include "search/text/UrlUnescape.h"
+#include "support/Encoding.h"
 
 namespace vo {
 namespace {
@@ -67,7 +68,8 @@ TEST(SuggestionReplies, AreUnwrappedExactlyAsTheirPatternsWould) {
       ASSERT_EQ(unwrap(text), std::regex_replace(text, expression, L"$1")) << text;
     }
   };
-  compare(UnwrapScriptCalls, L"suggestCallBack\\(([^\r]+[^)]+)\\);",
+  compare([](std::wstring_view text) { return FromUtf8(UnwrapScriptCalls(text)); },
+          L"suggestCallBack\\(([^\r]+[^)]+)\\);",
           {L"suggestCallBack(", L");", L")", L";", L"\r", L"a", L"a"});
   compare(UnwrapSpans, L"<span[^>]+>([^<]+)</span>",
           {L"<span", L"<span a>", L"</span>", L">", L"<", L"a", L"a"});
@@ -78,7 +80,7 @@ TEST(SuggestionReplies, OfAnyLengthAreScannedOnce) {
   for (const wchar_t* piece :
        {L"suggestCallBack(", L"suggestCallBack(a\r", L"<span", L"<span a>"}) {
     const std::wstring text = Repeat(piece, 500'000);
-    EXPECT_TRUE(UnwrapSpans(UnwrapScriptCalls(text)) == text);
+    EXPECT_TRUE(UnwrapSpans(FromUtf8(UnwrapScriptCalls(text))) == text);
   }
 }
 

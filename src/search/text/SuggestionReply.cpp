@@ -17,19 +17,23 @@ struct Match {
   std::wstring_view group = {};
 };
 
-template <class Matcher>
-std::wstring Unwrap(std::wstring_view text, std::wstring_view opening, Matcher matchAfter) {
-  std::wstring result;
+void Append(std::wstring& text, std::wstring_view piece) { text += piece; }
+void Append(std::string& bytes, std::wstring_view piece) { AppendUtf8(bytes, piece); }
+
+template <class Result, class Matcher>
+Result Unwrap(std::wstring_view text, std::wstring_view opening, Matcher matchAfter) {
+  Result result;
   size_t copied = 0;
   for (size_t at = 0; (at = text.find(opening, at)) != kNotFound;) {
     const Match match = matchAfter(at + opening.size());
     if (!match.group.empty()) {
-      result.append(text.substr(copied, at - copied)).append(match.group);
+      Append(result, text.substr(copied, at - copied));
+      Append(result, match.group);
       copied = match.end;
     }
     at = match.end;
   }
-  result.append(text.substr(copied));
+  Append(result, text.substr(copied));
   return result;
 }
 
@@ -71,12 +75,12 @@ class CCallMatcher {
 
 }  // namespace
 
-std::wstring UnwrapScriptCalls(std::wstring_view text) {
-  return Unwrap(text, L"suggestCallBack(", CCallMatcher{text});
+std::string UnwrapScriptCalls(std::wstring_view text) {
+  return Unwrap<std::string>(text, L"suggestCallBack(", CCallMatcher{text});
 }
 
 std::wstring UnwrapSpans(std::wstring_view text) {
-  return Unwrap(text, L"<span", [text](size_t attributes) -> Match {
+  return Unwrap<std::wstring>(text, L"<span", [text](size_t attributes) -> Match {
     constexpr std::wstring_view kClosing = L"</span>";
     const size_t tagEnd = text.find(L'>', attributes);
     const size_t nextTag = text.find(L'<', tagEnd);
@@ -87,9 +91,9 @@ std::wstring UnwrapSpans(std::wstring_view text) {
 }
 
 SuggestionReply ParseSuggestionReply(std::wstring_view body) {
-  const std::wstring json = UnwrapScriptCalls(body);
+  const std::string json = UnwrapScriptCalls(body);
   if (json.empty()) return ReplyFault::kEmpty;
-  const std::optional<Json::Value> root = ParseJson(ToUtf8(json));
+  const std::optional<Json::Value> root = ParseJson(json);
   if (!root || !root->isArray()) return ReplyFault::kBadFormat;
   const Json::Value& values = (*root)[1];
   if (root->size() != 2 || values.begin() == values.end()) return ReplyFault::kNoSuggestions;

@@ -23,8 +23,9 @@ using SuggestionReply = std::variant<std::vector<std::wstring>, ReplyFault>;
 
 [[nodiscard]] SuggestionReply ParseSuggestionReply(std::wstring_view body);
 
-// Replaces each match of  suggestCallBack\(([^\r]+[^)]+)\);  by its group.
-[[nodiscard]] std::wstring UnwrapScriptCalls(std::wstring_view text);
+// Replaces each match of  suggestCallBack\(([^\r]+[^)]+)\);  by its group. The result is in the
+// JSON reader's UTF-8, which saves a long reply a copy.
+[[nodiscard]] std::string UnwrapScriptCalls(std::wstring_view text);
 
 // Replaces each match of  <span[^>]+>([^<]+)</span>  by its group.
 [[nodiscard]] std::wstring UnwrapSpans(std::wstring_view text);
