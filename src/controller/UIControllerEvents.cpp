@@ -151,7 +151,7 @@ HRESULT CUIControllerInstance::OnDocumentComplete(IDocumentCompleteEvent* event)
 }
 
 HRESULT CUIControllerInstance::OnRatingChanged(IRatingChangedEvent*) {
-  StateRecord rating;
+  MappedRating rating{};
   const bool threat = m_rater.ComputeRating(rating) == S_OK && IsThreatRating(rating.state) &&
                       !m_navigation.IsHalted();
   if (threat && IsPageBadRating(rating.state)) AdoptBlockedUrlWhileLoading();

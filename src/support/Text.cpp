@@ -6,7 +6,9 @@ namespace vo {
 namespace {
 
 constexpr auto kNotFound = std::wstring_view::npos;
-constexpr auto kLower = [](wchar_t c) { return ToLower(c); };
+constexpr auto kSameNoCase = [](wchar_t a, wchar_t b) {
+  return a == b || ToLower(a) == ToLower(b);
+};
 
 }  // namespace
 
@@ -17,7 +19,7 @@ std::wstring ToLower(std::wstring_view text) {
 }
 
 bool EqualsNoCase(std::wstring_view a, std::wstring_view b) noexcept {
-  return std::ranges::equal(a, b, {}, kLower, kLower);
+  return std::ranges::equal(a, b, kSameNoCase);
 }
 
 bool StartsWithNoCase(std::wstring_view text, std::wstring_view prefix) noexcept {
@@ -32,7 +34,7 @@ bool EndsWithNoCase(std::wstring_view text, std::wstring_view suffix) noexcept {
 size_t FindNoCase(std::wstring_view text, std::wstring_view part, size_t from) noexcept {
   if (from > text.size()) return kNotFound;
   if (part.empty()) return from;
-  const auto found = std::ranges::search(text.substr(from), part, {}, kLower, kLower);
+  const auto found = std::ranges::search(text.substr(from), part, kSameNoCase);
   return found.empty() ? kNotFound : static_cast<size_t>(found.begin() - text.begin());
 }
 
@@ -45,7 +47,8 @@ bool Contains(std::wstring_view text, std::wstring_view part) noexcept {
 }
 
 bool LessNoCase::operator()(std::wstring_view a, std::wstring_view b) const noexcept {
-  return std::ranges::lexicographical_compare(a, b, {}, kLower, kLower);
+  const auto [inA, inB] = std::ranges::mismatch(a, b, kSameNoCase);
+  return inB != b.end() && (inA == a.end() || ToLower(*inA) < ToLower(*inB));
 }
 
 std::wstring_view Trim(std::wstring_view text, std::wstring_view characters) noexcept {

@@ -128,22 +128,24 @@ void WriteTexts(IToolbarDocument* document, IToolbarElement* statusBar,
 }  // namespace
 
 CState::CState(const StateDisplaySource& source)
-    : m_display{LoadStateDisplay(source, kRatingPaneUrl)} {}
+    : m_display{std::make_shared<StateDisplay>(LoadStateDisplay(source, kRatingPaneUrl))} {}
 
 void CState::Update(ToolbarStatusKind kind, const wchar_t* statusText, const wchar_t* paneUrl,
                     const wchar_t* helpTopic) {
-  if (const wchar_t* statusClass = ClassOfKind(kind)) m_display.statusClass = statusClass;
-  if (statusText) m_display.statusText = statusText;
-  if (paneUrl) m_display.paneUrl = paneUrl;
-  if (helpTopic) m_display.helpTopic = helpTopic;
+  auto display = std::make_shared<StateDisplay>(*m_display);
+  if (const wchar_t* statusClass = ClassOfKind(kind)) display->statusClass = statusClass;
+  if (statusText) display->statusText = statusText;
+  if (paneUrl) display->paneUrl = paneUrl;
+  if (helpTopic) display->helpTopic = helpTopic;
+  m_display = std::move(display);
 }
 
 HRESULT CState::ApplyToToolbar(IToolbarDocument* document) const noexcept {
   RETURN_HR_IF(E_FAIL, !document);
 
   if (const auto action = FindToolbarElement(document, kBrowserActionElement)) {
-    TRACE_IF_FAILED(action->SetAttribute(L"default_title", m_display.tooltip.c_str()));
-    TRACE_IF_FAILED(action->SetAttribute(L"default_icon", m_display.statusClass.c_str()));
+    TRACE_IF_FAILED(action->SetAttribute(L"default_title", m_display->tooltip.c_str()));
+    TRACE_IF_FAILED(action->SetAttribute(L"default_icon", m_display->statusClass.c_str()));
     TRACE_IF_FAILED(action->Refresh());
   }
 
@@ -152,8 +154,8 @@ HRESULT CState::ApplyToToolbar(IToolbarDocument* document) const noexcept {
     TraceInfo(L"The toolbar has no status button");
     return E_FAIL;
   }
-  WriteTexts(document, statusBar.Get(), m_display);
-  TRACE_IF_FAILED(statusBar->SetAttribute(L"voRating", m_display.statusClass.c_str()));
+  WriteTexts(document, statusBar.Get(), *m_display);
+  TRACE_IF_FAILED(statusBar->SetAttribute(L"voRating", m_display->statusClass.c_str()));
   TRACE_IF_FAILED(statusBar->Refresh());
   return S_OK;
 }

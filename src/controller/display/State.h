@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -23,14 +24,15 @@ class CState {
   void Update(ToolbarStatusKind kind, const wchar_t* statusText, const wchar_t* paneUrl,
               const wchar_t* helpTopic);
 
-  [[nodiscard]] const std::wstring& GetPaneUrl() const noexcept { return m_display.paneUrl; }
-  [[nodiscard]] const std::wstring& GetHelpTopic() const noexcept { return m_display.helpTopic; }
+  [[nodiscard]] const std::wstring& GetPaneUrl() const noexcept { return m_display->paneUrl; }
+  [[nodiscard]] const std::wstring& GetHelpTopic() const noexcept { return m_display->helpTopic; }
 
   // Fails for a document without the status button, as before it has loaded.
   HRESULT ApplyToToolbar(IToolbarDocument* document) const noexcept;
 
  private:
-  StateDisplay m_display;
+  // Replaced and never changed, so that a copy of the state is cheap.
+  std::shared_ptr<const StateDisplay> m_display;
 };
 
 // One for each RatingState, whose number is its index.

@@ -12,10 +12,11 @@ HRESULT CRatingUpdater::UpdateRating(const RatingRequest& request) {
             request.threatsOnly);
   if (BlockDecisionStands(request)) return S_FALSE;
 
-  StateRecord rating;
-  if (const HRESULT result = m_parts.rater.ComputeRating(rating); result != S_OK) return result;
-  if (!ShouldShow(request, rating.state)) return S_OK;
+  MappedRating mapped{};
+  if (const HRESULT result = m_parts.rater.ComputeRating(mapped); result != S_OK) return result;
+  if (!ShouldShow(request, mapped.state)) return S_OK;
 
+  const StateRecord rating{mapped.state, m_parts.rater.ReadDetails(mapped.details)};
   TRACE_IF_FAILED(m_parts.window.toolbar->SetState(rating.state, rating.details));
   m_parts.guarantee.UpdateShoppingGuaranteeRating();
 

@@ -15,8 +15,8 @@ void ReadNumber(Source& source, HRESULT (Source::*read)(uint32_t*) noexcept, uin
 
 }  // namespace
 
-HRESULT CSiteRater::ComputeRating(StateRecord& rating) {
-  rating = {};
+HRESULT CSiteRater::ComputeRating(MappedRating& rating) {
+  rating = {kRatingSafe};
   const Protection protection{.webProtection = m_settings.IsWebProtectionEnabled(),
                               .safeBrowse = m_settings.IsSafeBrowseEnabled()};
   if (!protection.webProtection && !protection.safeBrowse) {
@@ -29,8 +29,7 @@ HRESULT CSiteRater::ComputeRating(StateRecord& rating) {
   if (lookup != S_OK || !siteRating) RETURN_HR(lookup);
 
   const Verdict verdict = ReadVerdict(*siteRating);
-  const MappedRating mapped = MapRating(verdict, protection, m_window.Browser());
-  rating = {mapped.state, ReadDetails(mapped.details)};
+  rating = MapRating(verdict, protection, m_window.Browser());
   TraceInfo(L"Window {} is rated {}: level {}, flags {:#x}", m_window.id,
             static_cast<uint32_t>(rating.state), verdict.level, verdict.flagsA);
   return S_OK;

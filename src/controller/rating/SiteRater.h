@@ -21,7 +21,11 @@ class CSiteRater {
       : m_window{window}, m_settings{settings} {}
 
   // Anything but S_OK is the service's own answer, and says that there is no rating to show.
-  [[nodiscard]] HRESULT ComputeRating(StateRecord& rating);
+  [[nodiscard]] HRESULT ComputeRating(MappedRating& rating);
+
+  // The items that a rating names. Each is a question to the service, so they are left unread for a
+  // rating that is not shown.
+  [[nodiscard]] RatingDetails ReadDetails(uint32_t wanted) const;
 
   [[nodiscard]] SubRating<IPIIReason> GetPiiReason() const noexcept;
 
@@ -33,7 +37,6 @@ class CSiteRater {
  private:
   [[nodiscard]] SubRating<IOrvBase> GetSubRating(uint32_t category, uint32_t kind) const noexcept;
   [[nodiscard]] Verdict ReadVerdict(ISiteRating& rating) const noexcept;
-  [[nodiscard]] RatingDetails ReadDetails(uint32_t wanted) const;
 
   const CWindowServices& m_window;
   CInstanceSettings& m_settings;
