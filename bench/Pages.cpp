@@ -1,0 +1,169 @@
+#include <vector>
+
+#include <fmt/format.h>
+
+#include "bench/BareSubscriber.h"
+#include "bench/Heap.h"
+#include "bench/Measurements.h"
+#include "bench/SafePages.h"
+
+namespace vo::bench {
+namespace {
+
+using namespace standin;
+
+constexpr double kFloorLimit = 3;
+constexpr double kSlowdownLimit = 1.2;
+
+constexpr size_t kPagesPerSample = 10;
+constexpr size_t kSamples = 1001;
+constexpr size_t kTimedPages = kSamples * kPagesPerSample;
+constexpr size_t kCrowd = 500;
+constexpr size_t kLongRun = 100'000;
+constexpr size_t kEndOfLongRun = 1000;
+constexpr size_t kBlocks = 101;
+
+// How often the work calls an operation of the stand-ins.
+uint32_t CountCalls(std::string_view operation, const Work& work) {
+  const uint32_t before = probe::CallCount(operation);
+  probe::SetRecording(true);
+  work();
+  probe::SetRecording(false);
+  return probe::CallCount(operation) - before;
+}
+
+void RequireToolbarWrite(CSafePages& pages) {
+  Require(CountCalls("host.SetToolbarAttribute", [&] { pages.Rate(); }) != 0,
+          "a page leaves the toolbar unwritten");
+}
+
+// A bare subscriber's window. It has a host to itself, and so costs the same whatever happens to
+// the library's.
+class CFloor {
+ public:
+  CFloor(BrowserType browser, BareWork work) : m_host{browser} {
+    AttachBareSubscriber(m_host, m_window, work);
+    RequireToolbarWrite(m_pages);
+  }
+
+  // Times that many pages of the library's, turn by turn with as many of its own.
+  [[nodiscard]] Comparison Against(const Work& page, size_t pages) {
+    return Compare({page, kPagesPerSample}, {[&] { m_pages.Rate(); }, kPagesPerSample},
+                   pages / kPagesPerSample);
+  }
+
+ private:
+  CHost m_host;
+  CHostWindow& m_window = m_host.AddWindow();
+  CSafePages m_pages{m_host, m_window};
+};
+
+// One window of the library's. Two of its times that cannot take turns are each taken over the
+// floor and compared by that, since the floor tells how fast the machine was at the moment.
+class CPageBench {
+ public:
+  explicit CPageBench(CHost& host) : m_host{host} {}
+  ~CPageBench() { m_host.CloseWindow(m_window.Id()); }
+  CPageBench(const CPageBench&) = delete;
+  CPageBench& operator=(const CPageBench&) = delete;
+
+  void MeasureLongRun(CReport& report) {
+    const int64_t heapBefore = HeapInUse();
+    const Comparison first = m_floor.Against(m_load, kEndOfLongRun);
+    for (size_t page = 2 * kEndOfLongRun; page < kLongRun; ++page) m_pages.Load();
+    const Comparison last = m_floor.Against(m_load, kEndOfLongRun);
+    const int64_t growth = HeapInUse() - heapBefore;
+    RequireToolbarWrite(m_pages);
+
+    report.Ratio("the last 1,000 of 100,000 pages, over the first 1,000", last.ratio / first.ratio,
+                 kSlowdownLimit);
+    CReport::Time("one of the first, with its loaded event", first.subject);
+    CReport::Time("one of the last", last.subject);
+    report.Memory("heap growth over those pages", growth, kHeapLimit);
+  }
+
+  void MeasureSafePage(CReport& report) {
+    const Comparison alone = m_floor.Against(m_rate, kTimedPages);
+    report.Ratio("a safe page, over the floor", alone.ratio, kFloorLimit);
+    CReport::Time("one page, from new navigation to toolbar written", alone.subject);
+    CReport::Time("the floor", alone.reference);
+
+    // A page is rated at several stages, each time from what the host says at that moment.
+    CFloor repeating{m_host.Profile().type, m_work};
+    CReport::Ratio(fmt::format("over a floor with its {} readings and {} toolbar writes",
+                               m_work.readings, m_work.writes),
+                   repeating.Against(m_rate, kTimedPages).ratio);
+  }
+
+  void MeasureCrowd(CReport& report) {
+    const Comparison alone = m_floor.Against(m_rate, kTimedPages);
+    std::vector<WindowId> others(kCrowd - 1);
+    for (WindowId& id : others) {
+      CHostWindow& window = m_host.OpenWindow();
+      CSafePages{m_host, window}.Load();
+      id = window.Id();
+    }
+    const Comparison crowded = m_floor.Against(m_rate, kTimedPages);
+    for (const WindowId id : others) m_host.CloseWindow(id);
+    report.Ratio("the same page with 500 windows open, over 1 window", crowded.ratio / alone.ratio,
+                 kSlowdownLimit);
+    CReport::Time("one page among 500 windows", crowded.subject);
+  }
+
+  // The handler of the navigation's start, which routes the address and posts a request.
+  void MeasureHandler() {
+    const Work raise = [&] { m_window.Tab().Raise<IBeforeNavigateEvent>({.url = kSafeUrl}); };
+    std::vector<Seconds> times(kSamples);
+    for (Seconds& time : times) {
+      time = TimeOf({raise, kPagesPerSample});
+      m_host.States().RunPending();
+    }
+    CReport::Time("one handler (before navigate)", Median(std::move(times)));
+  }
+
+  void MeasureBlock() {
+    m_host.Web().SetVerdict(HostOf(kBadUrl), VerdictNamed("known-bad"));
+    std::vector<Seconds> times(kBlocks);
+    for (Seconds& time : times) {
+      time = TimeOf({[&] { m_window.Visit(kBadUrl); }});
+      Require(m_window.Page().FindById(L"ViewAnyway") != nullptr, "a bad page is not blocked");
+      m_window.Visit(kSafeUrl);
+    }
+    CReport::Time("one block, until its page is filled and counted", Median(std::move(times)));
+  }
+
+ private:
+  static constexpr const wchar_t* kSafeUrl = L"https://news.example/world/";
+  static constexpr const wchar_t* kBadUrl = L"https://bank-login.example/account";
+
+  // Takes the window past its first pages, which set its timers, and counts what the next one does.
+  BareWork CountWork() {
+    for (int page = 0; page < 3; ++page) m_load();
+    m_host.States().AdvanceTime(kSettlingTime);
+    RequireToolbarWrite(m_pages);
+    return {.posts = CountCalls("host.PostState", m_rate),
+            .readings = CountCalls("host.GetSiteRating", m_rate),
+            .writes = CountCalls("host.RefreshToolbarElement", m_rate)};
+  }
+
+  CHost& m_host;
+  CHostWindow& m_window = m_host.OpenWindow();
+  CSafePages m_pages{m_host, m_window};
+  const Work m_rate = [this] { m_pages.Rate(); };
+  const Work m_load = [this] { m_pages.Load(); };
+  const BareWork m_work = CountWork();
+  CFloor m_floor{m_host.Profile().type, {.posts = m_work.posts}};
+};
+
+}  // namespace
+
+void MeasurePages(CHost& host, CReport& report) {
+  CPageBench bench{host};
+  bench.MeasureLongRun(report);
+  bench.MeasureSafePage(report);
+  bench.MeasureCrowd(report);
+  bench.MeasureHandler();
+  bench.MeasureBlock();
+}
+
+}  // namespace vo::bench
