@@ -68,6 +68,24 @@ TEST_F(UserCommands, NullArgumentsLoadNothing) {
   EXPECT_THAT(probe::Records("verified"), testing::Not(testing::Contains(L"qkPipe.dll")));
 }
 
+BOOL WINAPI RefuseThreadToken(HANDLE, DWORD, BOOL, HANDLE*) {
+  SetLastError(ERROR_ACCESS_DENIED);
+  return FALSE;
+}
+
+TEST_F(UserCommands, AUserWhoCannotBeToldHasNoChannel) {
+  const standin::CImportPatch token{GetModuleHandleW(nullptr), "OpenThreadToken",
+                                    RefuseThreadToken};
+  std::wstring name = L"before";
+  std::wstring url = L"before";
+  std::wstring psn = L"before";
+  EXPECT_EQ(GetUserCommandChannelName(name), E_FAIL);
+  EXPECT_EQ(GetOnlineHelpUrl(L"toolbar", url), E_FAIL);
+  EXPECT_EQ(GetProductPsn(psn), E_FAIL);
+  EXPECT_EQ(name + L' ' + url + L' ' + psn, L"before before ");
+  EXPECT_THAT(probe::Records("channel"), IsEmpty());
+}
+
 TEST_F(UserCommands, RepliesThatHoldNoTextAreFailures) {
   std::wstring text = L"before";
   EXPECT_EQ(GetOnlineHelpUrl(L"", text), E_FAIL);
