@@ -4,6 +4,7 @@
 #include "sdk/Notifications.h"
 #include "sdk/UIExtension.h"
 #include "sdk/host/FeatureModule.h"
+#include "support/Resources.h"
 #include "support/Text.h"
 #include "tests/support/AllocationFault.h"
 #include "tests/support/LibraryTest.h"
@@ -35,6 +36,24 @@ class CImage {
       names.emplace_back(m_base + name);
     }
     return names;
+  }
+
+  // Those loaded on first use, each with whether all its functions are taken by number.
+  [[nodiscard]] std::vector<std::pair<std::string, bool>> DelayLoadedLibraries() const {
+    const DWORD table = TableOffset(IMAGE_DIRECTORY_ENTRY_DELAY_IMPORT);
+    std::vector<std::pair<std::string, bool>> libraries;
+    while (table) {
+      const auto library = Read<IMAGE_DELAYLOAD_DESCRIPTOR>(table, libraries.size());
+      if (!library.DllNameRVA) break;
+      size_t functions = 0;
+      bool byNumber = true;
+      while (const auto function = Read<ULONGLONG>(library.ImportNameTableRVA, functions)) {
+        byNumber = byNumber && IMAGE_SNAP_BY_ORDINAL64(function);
+        ++functions;
+      }
+      libraries.emplace_back(m_base + library.DllNameRVA, byNumber && functions > 0);
+    }
+    return libraries;
   }
 
  private:
@@ -72,6 +91,31 @@ TEST_F(Exports, NeedNoLibraryButThoseOfWindows) {
     EXPECT_TRUE(module && EqualsNoCase(FolderOf(ModulePath(module.Get())), systemFolder))
         << library;
   }
+}
+
+TEST_F(Exports, TakeTheBaseLibraryOnFirstUseAndItsFunctionsByNumber) {
+  EXPECT_THAT(CImage{m_library.Module()}.DelayLoadedLibraries(),
+              ElementsAre(std::pair{std::string{"qkBase.dll"}, true}));
+}
+
+TEST_F(Exports, ComeWithAVersionBlockAndAManifest) {
+  const std::optional<std::string_view> version =
+      FindResourceBytes(m_library.Module(), MAKEINTRESOURCEW(VS_VERSION_INFO), RT_VERSION);
+  ASSERT_TRUE(version);
+  constexpr std::string_view kFixedInfoSignature = "\xBD\x04\xEF\xFE";
+  const size_t fixedInfo = version->find(kFixedInfoSignature);
+  ASSERT_NE(fixedInfo, std::string_view::npos);
+  VS_FIXEDFILEINFO info{};
+  memcpy(&info, version->data() + fixedInfo, std::min(sizeof info, version->size() - fixedInfo));
+  EXPECT_EQ(info.dwFileType, DWORD{VFT_DLL});
+  EXPECT_EQ(info.dwFileVersionMS, MAKELONG(12, 2015));
+  const std::wstring texts(reinterpret_cast<const wchar_t*>(version->data()), version->size() / 2);
+  EXPECT_THAT(texts, HasSubstr(L"voUICtlr.dll"));
+
+  const std::optional<std::string_view> manifest =
+      FindResourceBytes(m_library.Module(), MAKEINTRESOURCEW(2), RT_MANIFEST);
+  ASSERT_TRUE(manifest);
+  EXPECT_THAT(std::string{*manifest}, HasSubstr(R"(name="Talvor.Keyvane.voUICtlr")"));
 }
 
 TEST_F(Exports, ServeThreeClassesAndCountEachFactoryAndObject) {

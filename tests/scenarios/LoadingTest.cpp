@@ -1,4 +1,5 @@
 #include "platform/common/ComponentLibrary.h"
+#include "platform/common/Installation.h"
 #include "tests/support/SandboxTest.h"
 
 namespace vo {
@@ -36,9 +37,25 @@ TEST_F(Loading, FindsTheBaseLibraryThroughTheIsolationSettings) {
   EXPECT_EQ(library.GetObjectCount(), 0U);
 }
 
+// Once loaded, the base library stays; so nothing here may load it first.
+TEST_F(Loading, FindsTheBaseLibraryNowhereElse) {
+  const CRegistryKey quenkit =
+      TestKey(HKEY_LOCAL_MACHINE, standin::SiloKeyPath(standin::kBaseLibraryKey));
+  std::wstring root;
+  ASSERT_EQ(quenkit.QueryString(standin::kSharedComponentsValue, root), ERROR_SUCCESS);
+  ASSERT_EQ(quenkit.SetDword(standin::kSharedComponentsValue, 0), ERROR_SUCCESS);
+  EXPECT_FALSE(Load()) << "the folder is not a text";
+
+  ASSERT_EQ(quenkit.SetString(standin::kSharedComponentsValue, root), ERROR_SUCCESS);
+  ASSERT_TRUE(DeleteFileW(Installed(L"isolate.ini").c_str()));
+  EXPECT_FALSE(Load()) << "without isolate.ini";
+  EXPECT_EQ(GetModuleHandleW(L"qkBase.dll"), nullptr);
+}
+
 TEST_F(Loading, FailsWithoutTheBaseLibraryAndTheProgramLives) {
   ASSERT_TRUE(DeleteFileW(Installed(L"Shared\\qkBase.dll").c_str()));
   EXPECT_FALSE(Load());
+  EXPECT_EQ(GetLastError(), DWORD{ERROR_DLL_INIT_FAILED});
   EXPECT_EQ(GetModuleHandleW(L"voUICtlr.dll"), nullptr);
 }
 
@@ -51,6 +68,7 @@ TEST_F(Loading, FailsWithABaseLibraryThatLacksItsFunctions) {
 TEST_F(Loading, FailsWithDamagedIsolationSettings) {
   WriteTestFile(Installed(L"isolate.ini"), "\xFF\xFE[\x01\xD8isolation");
   EXPECT_FALSE(Load());
+  EXPECT_EQ(GetLastError(), DWORD{ERROR_DLL_INIT_FAILED});
 }
 
 TEST_F(Loading, SucceedsWithoutTheLocalizedResources) {
