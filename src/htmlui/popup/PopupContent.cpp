@@ -1,6 +1,7 @@
 #include "htmlui/popup/PopupContent.h"
 
 #include "runtime/Failure.h"
+#include "runtime/FrameworkResults.h"
 
 namespace vo {
 
@@ -18,7 +19,7 @@ void CPopupContent::SetSource(HMODULE module, const wchar_t* url,
 void CPopupContent::SetClient(IPopupClient& client) { EnsureDocument().SetClient(&client); }
 
 HRESULT CPopupContent::CreateView(HWND parent) noexcept {
-  RETURN_IF_FAILED(CreateOrvHTMLView(m_view));
+  RETURN_IF_FAILED(FrameworkResultToHResult(CreateOrvHTMLView(m_view)));
   const RECT noSizeYet{};
   RETURN_HR(m_view->Attach(parent, &noSizeYet));
 }
