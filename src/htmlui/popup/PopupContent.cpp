@@ -59,9 +59,10 @@ std::optional<SIZE> CPopupContent::PreferredSize() const noexcept {
   return SIZE{width, height};
 }
 
-void CPopupContent::Resize(SIZE size) const noexcept {
+void CPopupContent::Resize(SIZE size, UINT extraFlags) const noexcept {
   if (!m_view) return;
-  TRACE_IF_FAILED(m_view->SetPos(nullptr, 0, 0, size.cx, size.cy, SWP_NOZORDER | SWP_NOACTIVATE));
+  TRACE_IF_FAILED(
+      m_view->SetPos(nullptr, 0, 0, size.cx, size.cy, SWP_NOZORDER | SWP_NOACTIVATE | extraFlags));
 }
 
 void CPopupContent::Clear() noexcept {
