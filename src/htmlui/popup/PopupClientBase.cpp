@@ -75,6 +75,7 @@ HRESULT CPopupClientBase::GetAutoCloseTimeout(UINT* milliseconds) const noexcept
 }
 
 HRESULT CPopupClientBase::GetWindowHandle(HWND* window) const noexcept {
+  RETURN_HR_IF(E_POINTER, !window);
   *window = nullptr;
   return m_window ? m_window->GetHwnd(window) : E_FAIL;
 }

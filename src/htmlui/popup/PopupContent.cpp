@@ -1,6 +1,7 @@
 #include "htmlui/popup/PopupContent.h"
 
 #include "runtime/Failure.h"
+#include "runtime/FrameworkResults.h"
 
 namespace vo {
 
@@ -18,7 +19,7 @@ void CPopupContent::SetSource(HMODULE module, const wchar_t* url,
 void CPopupContent::SetClient(IPopupClient& client) { EnsureDocument().SetClient(&client); }
 
 HRESULT CPopupContent::CreateView(HWND parent) noexcept {
-  RETURN_IF_FAILED(CreateOrvHTMLView(m_view));
+  RETURN_IF_FAILED(FrameworkResultToHResult(CreateOrvHTMLView(m_view)));
   const RECT noSizeYet{};
   RETURN_HR(m_view->Attach(parent, &noSizeYet));
 }
@@ -58,9 +59,10 @@ std::optional<SIZE> CPopupContent::PreferredSize() const noexcept {
   return SIZE{width, height};
 }
 
-void CPopupContent::Resize(SIZE size) const noexcept {
+void CPopupContent::Resize(SIZE size, UINT extraFlags) const noexcept {
   if (!m_view) return;
-  TRACE_IF_FAILED(m_view->SetPos(nullptr, 0, 0, size.cx, size.cy, SWP_NOZORDER | SWP_NOACTIVATE));
+  TRACE_IF_FAILED(
+      m_view->SetPos(nullptr, 0, 0, size.cx, size.cy, SWP_NOZORDER | SWP_NOACTIVATE | extraFlags));
 }
 
 void CPopupContent::Clear() noexcept {

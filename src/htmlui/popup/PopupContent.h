@@ -26,7 +26,7 @@ class CPopupContent {
   [[nodiscard]] HRESULT GetDocument(IOrvHTMLDocument** document) const noexcept;
   [[nodiscard]] CElement Root() const noexcept;
   [[nodiscard]] std::optional<SIZE> PreferredSize() const noexcept;
-  void Resize(SIZE size) const noexcept;
+  void Resize(SIZE size, UINT extraFlags = 0) const noexcept;
 
   // Lets go of everything, the client included.
   void Clear() noexcept;

@@ -225,10 +225,10 @@ RECT CPopupWindowImpl::LetClientAdjust(const RECT& proposed) const noexcept {
   return MakeRect({x, y}, {width, height});
 }
 
-void CPopupWindowImpl::MoveTo(const RECT& rect) noexcept {
+void CPopupWindowImpl::MoveTo(const RECT& rect, UINT extraViewFlags) noexcept {
   if (m_state == kPopupClosed) return;
   m_rect = rect;
-  m_content.Resize({Width(rect), Height(rect)});
+  m_content.Resize({Width(rect), Height(rect)}, extraViewFlags);
   SetWindowPos(Handle(), HWND_TOP, rect.left, rect.top, Width(rect), Height(rect), SWP_NOACTIVATE);
 }
 
@@ -335,7 +335,7 @@ void CPopupWindowImpl::OnContentMoved() noexcept {
   const auto change = m_content.HasViewWindow() ? m_placement.FollowContentArea(m_browser) : kLost;
   if (change == kSame) return;
   if (const std::optional<RECT> rect = change == kMoved ? ComputeRect() : std::nullopt) {
-    MoveTo(LetClientAdjust(*rect));
+    MoveTo(LetClientAdjust(*rect), SWP_NOSENDCHANGING);
   } else {
     Dismiss(/*onlyIfOpen=*/change == kMoved);
   }

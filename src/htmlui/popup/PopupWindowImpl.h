@@ -62,7 +62,8 @@ class CPopupWindowImpl final : public CObject<IPopupWindow>, private CWindowImpl
 
   [[nodiscard]] std::optional<RECT> ComputeRect() const noexcept;
   [[nodiscard]] RECT LetClientAdjust(const RECT& proposed) const noexcept;
-  void MoveTo(const RECT& rect) noexcept;
+  // `extraViewFlags` go to the sizing of the view.
+  void MoveTo(const RECT& rect, UINT extraViewFlags = 0) noexcept;
   void Appear() noexcept;
 
   [[nodiscard]] PopupSnapshot Snapshot() const noexcept;

@@ -222,6 +222,7 @@ TEST_F(PopupWindowOnDesktop, EveryFailureOnTheWayIsAnsweredAndLeavesNothingBehin
     const bool hasStruck = fault->HasStruck();
     fault.reset();
     SCOPED_TRACE(skip);
+    EXPECT_THAT(result, testing::AnyOf(S_OK, E_OUTOFMEMORY));
     expectOpenOrClean(result);
     if (!hasStruck) break;
   }
