@@ -10,6 +10,14 @@ namespace {
 
 constexpr std::wstring_view kSeparators = L"\\/";
 
+// Whether another handle has locked a part of the file, as a writer does while the content is
+// incomplete. Not every file system reads around such locks, so this is asked before the read.
+bool IsLockedByOthers(HANDLE file) noexcept {
+  OVERLAPPED whole{};
+  return !LockFileEx(file, LOCKFILE_FAIL_IMMEDIATELY, 0, MAXDWORD, MAXDWORD, &whole) &&
+         GetLastError() == ERROR_LOCK_VIOLATION;
+}
+
 }  // namespace
 
 std::wstring JoinPath(std::wstring_view folder, std::wstring_view name) {
@@ -41,6 +49,7 @@ HRESULT ReadFileBytes(const std::wstring& path, std::string& bytes, DWORD sharin
                             FILE_FLAG_SEQUENTIAL_SCAN, nullptr));
   LARGE_INTEGER size{};
   if (!file || !GetFileSizeEx(file.Get(), &size)) return LastErrorAsHResult();
+  if (IsLockedByOthers(file.Get())) return HRESULT_FROM_WIN32(ERROR_LOCK_VIOLATION);
   if (size.QuadPart >= MAXDWORD) return HRESULT_FROM_WIN32(ERROR_FILE_TOO_LARGE);
 
   std::string content(size.LowPart, '\0');
