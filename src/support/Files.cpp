@@ -11,11 +11,15 @@ namespace {
 constexpr std::wstring_view kSeparators = L"\\/";
 
 // Whether another handle has locked a part of the file, as a writer does while the content is
-// incomplete. Not every file system reads around such locks, so this is asked before the read.
+// incomplete. Not every file system refuses to read such a part, so this is asked before the read.
+// The lock is given back at once: a writer that locks nothing must not fail while we read.
 bool IsLockedByOthers(HANDLE file) noexcept {
   OVERLAPPED whole{};
-  return !LockFileEx(file, LOCKFILE_FAIL_IMMEDIATELY, 0, MAXDWORD, MAXDWORD, &whole) &&
-         GetLastError() == ERROR_LOCK_VIOLATION;
+  if (LockFileEx(file, LOCKFILE_FAIL_IMMEDIATELY, 0, MAXDWORD, MAXDWORD, &whole)) {
+    UnlockFileEx(file, 0, MAXDWORD, MAXDWORD, &whole);
+    return false;
+  }
+  return GetLastError() == ERROR_LOCK_VIOLATION;
 }
 
 }  // namespace
