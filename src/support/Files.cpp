@@ -10,6 +10,18 @@ namespace {
 
 constexpr std::wstring_view kSeparators = L"\\/";
 
+// Whether another handle has locked a part of the file, as a writer does while the content is
+// incomplete. Not every file system refuses to read such a part, so this is asked before the read.
+// The lock is given back at once: a writer that locks nothing must not fail while we read.
+bool IsLockedByOthers(HANDLE file) noexcept {
+  OVERLAPPED whole{};
+  if (LockFileEx(file, LOCKFILE_FAIL_IMMEDIATELY, 0, MAXDWORD, MAXDWORD, &whole)) {
+    UnlockFileEx(file, 0, MAXDWORD, MAXDWORD, &whole);
+    return false;
+  }
+  return GetLastError() == ERROR_LOCK_VIOLATION;
+}
+
 }  // namespace
 
 std::wstring JoinPath(std::wstring_view folder, std::wstring_view name) {
@@ -41,6 +53,7 @@ HRESULT ReadFileBytes(const std::wstring& path, std::string& bytes, DWORD sharin
                             FILE_FLAG_SEQUENTIAL_SCAN, nullptr));
   LARGE_INTEGER size{};
   if (!file || !GetFileSizeEx(file.Get(), &size)) return LastErrorAsHResult();
+  if (IsLockedByOthers(file.Get())) return HRESULT_FROM_WIN32(ERROR_LOCK_VIOLATION);
   if (size.QuadPart >= MAXDWORD) return HRESULT_FROM_WIN32(ERROR_FILE_TOO_LARGE);
 
   std::string content(size.LowPart, '\0');

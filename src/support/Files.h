@@ -17,7 +17,7 @@ namespace vo {
 [[nodiscard]] bool PathExists(const std::wstring& path) noexcept;
 
 // Reads the whole file; `sharing` is what others may do with it meanwhile. A short read is a
-// failure.
+// failure, and so is a file of which another handle has locked a part.
 [[nodiscard]] HRESULT ReadFileBytes(const std::wstring& path, std::string& bytes,
                                     DWORD sharing = FILE_SHARE_READ | FILE_SHARE_WRITE |
                                                     FILE_SHARE_DELETE);

@@ -4,6 +4,7 @@
 
 #include "runtime/Failure.h"
 #include "runtime/WebAddresses.h"
+#include "support/Files.h"
 #include "support/RegistryKey.h"
 #include "support/Text.h"
 
@@ -15,12 +16,11 @@ constexpr wchar_t kStoreKey[] =
     L"EUPP Protected - It is a violation of Windows Policy to modify. See aka.ms/browserpolicy";
 constexpr size_t kLongestList = 1024;
 
+// The store itself need not be readable, only the key of the one default.
 bool OpenStore(BrowserDefault which, CRegistryKey& key) {
-  CRegistryKey store;
-  LSTATUS status = store.Open(HKEY_CURRENT_USER, kStoreKey);
-  if (status == ERROR_SUCCESS) {
-    status = key.Open(store.Get(), which == BrowserDefault::kHomePage ? L"DHP" : L"DSP");
-  }
+  const std::wstring path =
+      JoinPath(kStoreKey, which == BrowserDefault::kHomePage ? L"DHP" : L"DSP");
+  const LSTATUS status = key.Open(HKEY_CURRENT_USER, path.c_str());
   if (status == ERROR_FILE_NOT_FOUND) {
     TraceInfo(L"Internet Explorer's defaults are not protected");
     return false;

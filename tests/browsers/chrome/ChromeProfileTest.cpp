@@ -164,6 +164,14 @@ TEST_F(ChromeProfileTest, AFileThatChromeHoldsIsNotRead) {
     const UniqueHandle writer = hold(GENERIC_WRITE);
     ExpectNoAnswers();
   }
+  {
+    // Chrome locks the whole file while it writes it.
+    const UniqueHandle locker = hold(GENERIC_READ);
+    OVERLAPPED whole{};
+    ASSERT_TRUE(LockFileEx(locker.Get(), LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0,
+                           MAXDWORD, MAXDWORD, &whole));
+    ExpectNoAnswers();
+  }
   const UniqueHandle reader = hold(GENERIC_READ);
   EXPECT_EQ(StateOf(kSafeSearchExtensionId).first, S_OK);
   EXPECT_EQ(Disabled(kSafeSearchExtensionId),

@@ -55,6 +55,8 @@ TEST_F(IEOptionsHelperTest, TheNewTabSettingCountsFromVersion7) {
     ASSERT_EQ(key.SetDword(L"NewTabPageShow", show), ERROR_SUCCESS);
     EXPECT_EQ(CIEOptionsHelper{}.IsNewTabPageShowOn(), on) << version << " " << show;
   }
+  ASSERT_EQ(RegDeleteValueW(key.Get(), L"NewTabPageShow"), ERROR_SUCCESS);
+  EXPECT_TRUE(CIEOptionsHelper{}.IsNewTabPageShowOn());
 }
 
 }  // namespace

@@ -188,11 +188,25 @@ TEST_F(BrowserSettingsHelperTest, AStoreThatFailsIsReported) {
   }
 }
 
+// Whichever allocation fails, nothing is written: without the store the answer is E_POINTER.
 TEST_F(BrowserSettingsHelperTest, RunningOutOfMemoryIsNoSuccess) {
-  Settings().SetString(m_searchKey, L"LastProductVersion", L"too long to need no memory");
-  ASSERT_EQ(m_helper.EnsureDefaultSearchDefaults(), S_OK);
-  const CAllocationFault fault;
-  EXPECT_EQ(m_helper.EnsureDefaultSearchDefaults(), E_OUTOFMEMORY);
+  constexpr wchar_t kVersion[] = L"too long to need no memory";
+  for (uint32_t skip = 0;; ++skip) {
+    SCOPED_TRACE(skip);
+    Settings().DeleteKey(m_searchKey);
+    Settings().SetString(m_searchKey, L"LastProductVersion", kVersion);
+    std::optional<CAllocationFault> fault{skip};
+    const HRESULT result = m_helper.EnsureDefaultSearchDefaults();
+    const bool struck = fault->HasStruck();
+    fault.reset();
+    if (!struck) {
+      EXPECT_EQ(result, S_OK);
+      EXPECT_GT(skip, 0U);
+      break;
+    }
+    EXPECT_THAT(result, testing::AnyOf(E_OUTOFMEMORY, E_POINTER));
+    EXPECT_THAT(Values(m_searchKey), ElementsAre(Format(L"LastProductVersion='{}'", kVersion)));
+  }
 }
 
 }  // namespace
