@@ -1,3 +1,4 @@
+#include "runtime/text/StringCollection.h"
 #include "search/box/SearchBoxUICtrlImpl.h"
 #include "support/Format.h"
 #include "tests/support/HostTest.h"
@@ -133,6 +134,37 @@ TEST_F(SearchBox, KeepsItsProviderWhenInitializedAgain) {
   SearchProviderInfo info;
   ASSERT_EQ(m_box->GetSearchProviderInfo(info), S_OK);
   EXPECT_FALSE(info.needsFormatting);
+}
+
+class DropDownSelection : public HostTest {
+ protected:
+  void Give(const wchar_t* prefix, int count) {
+    std::vector<std::wstring> texts;
+    for (int index = 0; index < count; ++index) texts.push_back(Format(L"{}{}", prefix, index));
+    const auto list = MakeObject<CStringCollection>();
+    ASSERT_EQ(list->Assign(texts), S_OK);
+    EXPECT_EQ(m_dropDown->SetSuggestions(list.Get()), S_OK);
+  }
+
+  // A drop-down that has no window still keeps the lists that it is given.
+  ComPtr<CSuggestionsPopupWindow> m_dropDown = MakeObject<CSuggestionsPopupWindow>();
+};
+
+TEST_F(DropDownSelection, WrapsAroundTheWholeListAndComesBackIntoAShorterOne) {
+  constexpr bool kDown = true;
+  constexpr bool kUp = false;
+  EXPECT_EQ(m_dropDown->SelectPrevious(), L"");
+  const auto moves = [&](std::initializer_list<std::pair<bool, const wchar_t*>> steps) {
+    for (const auto& [down, expected] : steps) {
+      EXPECT_EQ(down ? m_dropDown->SelectNext() : m_dropDown->SelectPrevious(), expected);
+    }
+  };
+  Give(L"s", 15);
+  moves({{kUp, L"s14"}, {kDown, L"s0"}, {kDown, L"s1"}, {kUp, L"s0"}, {kUp, L"s14"}});
+  Give(L"t", 5);
+  moves({{kUp, L"t0"}, {kDown, L"t1"}});
+  m_dropDown->ResetSelection();
+  moves({{kDown, L"t0"}});
 }
 
 }  // namespace

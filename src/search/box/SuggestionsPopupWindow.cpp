@@ -40,23 +40,23 @@ HRESULT CSuggestionsPopupWindow::SetTargets(ICoBrandedSearch* search,
 
 void CSuggestionsPopupWindow::SetQuery(std::wstring_view text) { m_query = LowerTypedText(text); }
 
-std::wstring CSuggestionsPopupWindow::SelectNext() {
-  const uint32_t count = CountOf(m_list.Get());
-  if (count == 0) return {};
-  m_selectedIndex = m_selectedIndex && *m_selectedIndex + 1 < count ? *m_selectedIndex + 1 : 0;
-  return GetSelected();
+std::wstring CSuggestionsPopupWindow::SelectNext() { return MoveSelection(1); }
+
+std::wstring CSuggestionsPopupWindow::SelectPrevious() { return MoveSelection(-1); }
+
+// Enter with nothing selected is left to the box.
+std::wstring CSuggestionsPopupWindow::GetSelected() {
+  return m_selectedIndex ? MoveSelection(0) : std::wstring{};
 }
 
-std::wstring CSuggestionsPopupWindow::SelectPrevious() {
-  const uint32_t count = CountOf(m_list.Get());
+// A selection that lies past the end of a list, which may have been replaced meanwhile, goes to its
+// first suggestion, and one before the start to its last.
+std::wstring CSuggestionsPopupWindow::MoveSelection(int step) {
+  const int64_t count = CountOf(m_list.Get());
   if (count == 0) return {};
-  const uint32_t current = m_selectedIndex.value_or(0);
-  m_selectedIndex = (current > 0 && current <= count ? current : count) - 1;
-  return GetSelected();
-}
-
-std::wstring CSuggestionsPopupWindow::GetSelected() const {
-  return m_list && m_selectedIndex ? SuggestionAt(*m_selectedIndex) : std::wstring{};
+  const int64_t wanted = (m_selectedIndex ? int64_t{*m_selectedIndex} : -1) + step;
+  m_selectedIndex = static_cast<uint32_t>(wanted >= count ? 0 : wanted < 0 ? count - 1 : wanted);
+  return SuggestionAt(*m_selectedIndex);
 }
 
 std::wstring CSuggestionsPopupWindow::SuggestionAt(uint32_t index) const {

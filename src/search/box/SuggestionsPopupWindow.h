@@ -51,7 +51,8 @@ class CSuggestionsPopupWindow final
   HRESULT OnButtonClick(std::wstring_view id, const CElement& source, bool& handled) override;
 
   [[nodiscard]] std::wstring SuggestionAt(uint32_t index) const;
-  [[nodiscard]] std::wstring GetSelected() const;
+  [[nodiscard]] std::wstring GetSelected();
+  [[nodiscard]] std::wstring MoveSelection(int step);
   [[nodiscard]] uint32_t ShownCount() const noexcept;
   void OnArrowKey(const std::wstring& selected);
   [[nodiscard]] bool SearchFor(const std::wstring& text) noexcept;
