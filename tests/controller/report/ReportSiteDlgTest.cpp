@@ -81,6 +81,7 @@ using ReportDialog = ToolbarTest;
 
 TEST_F(ReportDialog, FailsWhenItCannotBeShown) {
   Start();
+  EXPECT_EQ(Service().ShowReportSiteDialog(nullptr, kRatingSafe), E_INVALIDARG);
   EXPECT_EQ(Service().ShowReportSiteDialog(L"", kRatingSafe), E_INVALIDARG);
 
   probe::Fail("qkBase.ExpandPathVariables");
