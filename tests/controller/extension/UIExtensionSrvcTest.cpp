@@ -134,13 +134,15 @@ TEST_F(ExtensionService, OpensTheReportWithTheCurrentPageAsReferer) {
   EXPECT_EQ(Service().BuildSiteReportUrl(nullptr, Bstr{}.Put()), E_INVALIDARG);
   EXPECT_EQ(Service().OpenSiteReport(L"a.example/x y", true, false), S_OK);
   EXPECT_EQ(Service().OpenSiteReport(L"b.example", false, true), S_OK);
+  EXPECT_EQ(Service().OpenSiteReport(L"https://ann:secret@shop.example/", false, true), S_OK);
 
   const std::wstring server = standin::kReportServer;
   EXPECT_THAT(probe::Records("host.Navigate"),
               ElementsAre(testing::AllOf(StartsWith(server + L"?url=a.example%2Fx%20y&"),
                                          EndsWith(L" [new window]")),
                           testing::AllOf(StartsWith(server + L"?url=b.example&"),
-                                         testing::Not(EndsWith(L"]")))));
+                                         testing::Not(EndsWith(L"]"))),
+                          StartsWith(server + L"?url=https:%2F%2Fshop.example%2F&")));
   EXPECT_THAT(probe::Records("host.NavigateHeaders"),
               ElementsAre(L"Referer: https://shop.example/basket \r\n"));
 }
