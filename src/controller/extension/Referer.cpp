@@ -22,13 +22,4 @@ std::wstring BuildRefererHeader(std::wstring_view pageUrl, std::wstring_view blo
   return L"Referer: " + WithoutCredentials(pageUrl).substr(0, kMaxRefererLength) + L" \r\n";
 }
 
-std::wstring WithoutCredentials(std::wstring_view url) {
-  std::wstring plain{url};
-  if (const std::optional<CUrl> parts = CrackUrl(url); parts && !parts->userInfo.empty()) {
-    const auto start = static_cast<size_t>(parts->userInfo.data() - url.data());
-    plain.erase(start, parts->userInfo.size() + std::wstring_view{L"@"}.size());
-  }
-  return plain;
-}
-
 }  // namespace vo

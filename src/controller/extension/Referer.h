@@ -11,8 +11,4 @@ namespace vo {
 [[nodiscard]] std::wstring BuildRefererHeader(std::wstring_view pageUrl,
                                               std::wstring_view blockPageBaseUrl);
 
-// The address without the user name and password that it may carry. One that does not parse as an
-// address, such as a bare host name, stays as it is.
-[[nodiscard]] std::wstring WithoutCredentials(std::wstring_view url);
-
 }  // namespace vo

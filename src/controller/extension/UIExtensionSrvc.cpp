@@ -15,6 +15,7 @@
 #include "support/Bstr.h"
 #include "support/Files.h"
 #include "support/Text.h"
+#include "support/Url.h"
 
 namespace vo {
 namespace {
