@@ -114,4 +114,13 @@ std::wstring PercentDecode(std::wstring_view text) {
   return FromUtf8(decoded);
 }
 
+std::wstring WithoutCredentials(std::wstring_view url) {
+  std::wstring plain{url};
+  if (const std::optional<CUrl> parts = CrackUrl(url); parts && !parts->userInfo.empty()) {
+    const auto start = static_cast<size_t>(parts->userInfo.data() - url.data());
+    plain.erase(start, parts->userInfo.size() + std::wstring_view{L"@"}.size());
+  }
+  return plain;
+}
+
 }  // namespace vo

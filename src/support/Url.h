@@ -25,6 +25,10 @@ struct CUrl {
 // slash. Fails without a scheme, or with a port that is no port.
 [[nodiscard]] std::optional<CUrl> CrackUrl(std::wstring_view text) noexcept;
 
+// The address without the user name and password that it may carry. One that does not parse as an
+// address, such as a bare host name, stays as it is.
+[[nodiscard]] std::wstring WithoutCredentials(std::wstring_view url);
+
 // The first parameter of that name, in any case; its value is still escaped.
 [[nodiscard]] std::optional<std::wstring_view> FindQueryParameter(std::wstring_view query,
                                                                   std::wstring_view name) noexcept;

@@ -11,6 +11,8 @@ void vo::Try(std::wstring_view text) {
     Require(LiesWithin(url->host, text) && HasNoneOf(url->host, L"/\\?#@"));
     Require(HasNoneOf(url->path, L"?#"));
     Require(HasNoneOf(FindQueryParameter(url->query, L"q").value_or(L""), L"&#"));
+    const std::wstring plain = WithoutCredentials(text);
+    Require(plain.size() == text.size() - (url->userInfo.empty() ? 0 : url->userInfo.size() + 1));
   }
   Require(ReduceToSiteDomain(text).size() <= text.size());
   std::ignore = ClassifySearchUrl(text, text.size() % 2 == 0);

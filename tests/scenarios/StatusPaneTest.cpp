@@ -69,13 +69,16 @@ TEST_F(StatusPaneOnDesktop, OpensByItselfForAThreatThatIsNotBlocked) {
 }
 
 TEST_F(StatusPaneOnDesktop, NeverCallsAnAttackingShopSafe) {
-  Browse(kBrowserTypeIE, L"https://news.example/");
-  standin::Verdict verdict = VerdictNamed("browser-warning");
-  verdict.shopLevel = kLevelCaution;
-  Window().Tab().ChangeVerdict(verdict);
-  RunPending();
-  ASSERT_EQ(Toolbar().Attribute(L"voTB_StatusBar", L"voRating"), L"voTB_Status_PageBadShopBad");
-  EXPECT_EQ(Bar().Text("voTB_StatusBar"), L"Unsafe");
+  for (const char* attack : {"browser-warning", "browser-attack"}) {
+    SCOPED_TRACE(attack);
+    Browse(kBrowserTypeIE, L"https://news.example/");
+    standin::Verdict verdict = VerdictNamed(attack);
+    verdict.shopLevel = kLevelCaution;
+    Window().Tab().ChangeVerdict(verdict);
+    RunPending();
+    ASSERT_EQ(Toolbar().Attribute(L"voTB_StatusBar", L"voRating"), L"voTB_Status_PageBadShopBad");
+    EXPECT_EQ(Bar().Text("voTB_StatusBar"), L"Unsafe");
+  }
 }
 
 TEST_F(StatusPaneOnDesktop, ReportsTheSiteBehindABlockPage) {

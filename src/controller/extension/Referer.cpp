@@ -18,15 +18,8 @@ std::wstring BuildRefererHeader(std::wstring_view pageUrl, std::wstring_view blo
   const bool isBlockPage = !blockPageBaseUrl.empty() && StartsWithNoCase(pageUrl, blockPageBaseUrl);
   if (isBlockPage || StartsWithNoCase(pageUrl, L"about:")) return {};
 
-  const std::optional<CUrl> parts = CrackUrl(pageUrl);
-  if (!parts || std::ranges::any_of(pageUrl, IsControl)) return {};
-
-  std::wstring referer{pageUrl};
-  if (!parts->userInfo.empty()) {
-    const auto start = static_cast<size_t>(parts->userInfo.data() - pageUrl.data());
-    referer.erase(start, parts->userInfo.size() + std::wstring_view{L"@"}.size());
-  }
-  return L"Referer: " + referer.substr(0, kMaxRefererLength) + L" \r\n";
+  if (!CrackUrl(pageUrl) || std::ranges::any_of(pageUrl, IsControl)) return {};
+  return L"Referer: " + WithoutCredentials(pageUrl).substr(0, kMaxRefererLength) + L" \r\n";
 }
 
 }  // namespace vo

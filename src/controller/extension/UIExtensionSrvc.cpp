@@ -15,6 +15,7 @@
 #include "support/Bstr.h"
 #include "support/Files.h"
 #include "support/Text.h"
+#include "support/Url.h"
 
 namespace vo {
 namespace {
@@ -233,7 +234,8 @@ HRESULT CUIExtensionSrvc::BuildSiteReportUrl(const wchar_t* site, BSTR* url) noe
     RETURN_IF_FAILED(GetReportServerUrl(Host().Get(), server));
     RETURN_HR_IF(E_FAIL, server.empty());
     std::wstring report;
-    RETURN_IF_FAILED(BuildProductUrl(site, server, report));
+    // The report is about the site, and the server has no business with the user's password.
+    RETURN_IF_FAILED(BuildProductUrl(WithoutCredentials(site), server, report));
     RETURN_HR(CopyToBstr(report, url));
   });
 }

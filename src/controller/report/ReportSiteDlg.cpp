@@ -8,6 +8,7 @@
 #include "runtime/resources/LocalizedResources.h"
 #include "support/ScopeExit.h"
 #include "support/Text.h"
+#include "support/Url.h"
 
 namespace vo {
 namespace {
@@ -107,7 +108,8 @@ HRESULT CReportSiteDlg::Submit() {
       [previous = SetCursor(LoadCursorW(nullptr, IDC_WAIT))] { SetCursor(previous); }};
   const bool disputesFraud = m_reportType == kRatingSuspicious || m_reportType == kRatingKnownBad;
   const SiteReportMode mode = disputesFraud ? kReportNotFraud : kReportWrongRating;
-  TraceError(L"Reporting {} in mode {}", SiteOfUrl(m_url), static_cast<uint32_t>(mode));
+  TraceError(L"Reporting {} in mode {}", WithoutCredentials(SiteOfUrl(m_url)),
+             static_cast<uint32_t>(mode));
 
   const HRESULT result = service->SubmitReport(m_url.c_str(), mode, 0, /*byUser=*/true);
   ShowOutcome(SUCCEEDED(result));

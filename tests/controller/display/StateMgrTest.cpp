@@ -1,4 +1,7 @@
+#include <functional>
+
 #include "controller/display/StateMgr.h"
+#include "platform/host/markup/Node.h"
 #include "tests/controller/toolbar/ToolbarTest.h"
 
 namespace vo {
@@ -64,21 +67,41 @@ TEST_F(StateMgr, FreesARecordThatIsNeverDelivered) {
   EXPECT_EQ(m_manager->GetStateInfo().state, kRatingSafe);
 }
 
-TEST_F(StateMgr, SurvivesAShutdownFromInsideItsWrite) {
-  struct Saboteur final : standin::DocumentObserver {
-    explicit Saboteur(CStateMgr& target) : manager{target} {}
-    void OnAttributeChanged(const standin::Node&, std::wstring_view) override {
-      manager.Shutdown();
-    }
-    void OnContentChanged(const standin::Node&) override {}
-    RECT ScreenRect(const standin::Node&) override { return {}; }
-    CStateMgr& manager;
-  } saboteur{*m_manager};
+// Acts on the manager from inside the first change of the document, as the host's document may
+// call out while it is written; and notes each rating class that reaches the status button.
+class CSaboteur final : public standin::DocumentObserver {
+ public:
+  explicit CSaboteur(std::function<void()> act) : m_act{std::move(act)} {}
 
+  void OnAttributeChanged(const standin::Node& element, std::wstring_view name) override {
+    if (name == L"voRating") ratings.emplace_back(standin::AttributeOf(element, name));
+    if (const auto act = std::exchange(m_act, nullptr)) act();
+  }
+  void OnContentChanged(const standin::Node&) override {}
+  RECT ScreenRect(const standin::Node&) override { return {}; }
+
+  std::vector<std::wstring> ratings;
+
+ private:
+  std::function<void()> m_act;
+};
+
+TEST_F(StateMgr, SurvivesAShutdownFromInsideItsWrite) {
+  CSaboteur saboteur{[&] { m_manager->Shutdown(); }};
   Toolbar().SetObserver(&saboteur);
   Deliver(kRatingKnownBad, CStateMgr::Write::kAlways);
   Toolbar().SetObserver(nullptr);
   EXPECT_EQ(ButtonAttribute(L"voRating"), L"voTB_Status_Red");
+}
+
+TEST_F(StateMgr, FinishesAWriteWithTheLookThatItBeganWith) {
+  CSaboteur saboteur{
+      [&] { m_manager->UpdateState(kRatingKnownBad, kStatusGreen, L"Fine", nullptr, nullptr); }};
+  Toolbar().SetObserver(&saboteur);
+  Deliver(kRatingKnownBad, CStateMgr::Write::kAlways);
+  Toolbar().SetObserver(nullptr);
+  EXPECT_THAT(saboteur.ratings, ElementsAre(L"voTB_Status_Red", L"voTB_Status_Green"));
+  EXPECT_EQ(Toolbar().Text(L"voTB_StatusText_2"), L"Fine");
 }
 
 }  // namespace

@@ -129,18 +129,33 @@ TEST_F(ExtensionService, SendsPingsWithThePairsThatAreWhole) {
 
 TEST_F(ExtensionService, OpensTheReportWithTheCurrentPageAsReferer) {
   Window().Visit(L"https://ann:secret@shop.example/basket");
+  EXPECT_EQ(Service().OpenSiteReport(nullptr, true, false), E_FAIL);
   EXPECT_EQ(Service().OpenSiteReport(L"", true, false), E_FAIL);
+  EXPECT_EQ(Service().BuildSiteReportUrl(nullptr, Bstr{}.Put()), E_INVALIDARG);
   EXPECT_EQ(Service().OpenSiteReport(L"a.example/x y", true, false), S_OK);
   EXPECT_EQ(Service().OpenSiteReport(L"b.example", false, true), S_OK);
+  EXPECT_EQ(Service().OpenSiteReport(L"https://ann:secret@shop.example/", false, true), S_OK);
 
   const std::wstring server = standin::kReportServer;
   EXPECT_THAT(probe::Records("host.Navigate"),
               ElementsAre(testing::AllOf(StartsWith(server + L"?url=a.example%2Fx%20y&"),
                                          EndsWith(L" [new window]")),
                           testing::AllOf(StartsWith(server + L"?url=b.example&"),
-                                         testing::Not(EndsWith(L"]")))));
+                                         testing::Not(EndsWith(L"]"))),
+                          StartsWith(server + L"?url=https:%2F%2Fshop.example%2F&")));
   EXPECT_THAT(probe::Records("host.NavigateHeaders"),
               ElementsAre(L"Referer: https://shop.example/basket \r\n"));
+}
+
+TEST_F(ExtensionService, ReportsOnAVeryLongAddressWithoutItsEnd) {
+  const std::wstring site = L"https://a.example/" + std::wstring(100'000, L'x');
+  Window().Visit(site);
+  EXPECT_EQ(Service().OpenSiteReport(site.c_str(), false, false), S_OK);
+  const auto navigated = probe::Records("host.Navigate");
+  ASSERT_THAT(navigated, ElementsAre(StartsWith(std::wstring{standin::kReportServer} + L"?url=")));
+  EXPECT_LT(navigated[0].size(), site.size());
+  EXPECT_THAT(probe::Records("host.NavigateHeaders"),
+              ElementsAre(L"Referer: " + site.substr(0, 255) + L" \r\n"));
 }
 
 TEST_F(ExtensionService, AsksTheSettingsForTheReportServerOnlyWhereTheHostHasNoService) {

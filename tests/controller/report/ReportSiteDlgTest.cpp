@@ -7,13 +7,17 @@ namespace vo {
 namespace {
 
 using standin::CLiveDocument;
+using testing::Contains;
+using testing::Each;
+using testing::Not;
 
 class ReportDialogOnDesktop : public ToolbarTest {
  protected:
-  void Report(RatingState type, std::function<void(const CLiveDocument&)> actions) {
+  void Report(RatingState type, std::function<void(const CLiveDocument&)> actions,
+              const wchar_t* url = kPageUrl) {
     Start();
     const standin::CWhenShown user{L"REPORTSITEDLG", std::move(actions)};
-    EXPECT_EQ(Service().ShowReportSiteDialog(kPageUrl, type), S_OK);
+    EXPECT_EQ(Service().ShowReportSiteDialog(url, type), S_OK);
     EXPECT_TRUE(user.HasRun());
   }
 
@@ -50,6 +54,16 @@ TEST_F(ReportDialogOnDesktop, StaysAsItIsWithoutTheService) {
   });
 }
 
+TEST_F(ReportDialogOnDesktop, SubmitsTheWholeAddressButTracesNoPassword) {
+  constexpr wchar_t kUrl[] = L"https://ann:secret@shop.example/basket";
+  Report(
+      kRatingCaution, [](const CLiveDocument& dialog) { EXPECT_TRUE(dialog.Click("SubmitBtn")); },
+      kUrl);
+  EXPECT_THAT(probe::Records("host.SubmitReport"), ElementsAre(std::wstring{kUrl} + L" 2"));
+  EXPECT_THAT(Traces(), Contains(HasSubstr(L"Reporting https://shop.example/basket in mode 2")));
+  EXPECT_THAT(Traces(), Each(Not(HasSubstr(L"secret"))));
+}
+
 TEST_F(ReportDialogOnDesktop, OpensTheHelpOfTheProduct) {
   EXPECT_THAT(HelpRequests(kRatingPageBad),
               ElementsAre(HasSubstr(L"privacy_policy"), HasSubstr(L"report_as_safe_site_ZUK"),
@@ -81,6 +95,7 @@ using ReportDialog = ToolbarTest;
 
 TEST_F(ReportDialog, FailsWhenItCannotBeShown) {
   Start();
+  EXPECT_EQ(Service().ShowReportSiteDialog(nullptr, kRatingSafe), E_INVALIDARG);
   EXPECT_EQ(Service().ShowReportSiteDialog(L"", kRatingSafe), E_INVALIDARG);
 
   probe::Fail("qkBase.ExpandPathVariables");
