@@ -87,6 +87,8 @@ TEST_F(Windows, OneThatCannotStartSaysWhyAndLeavesNothingBehind) {
       {"host.RegisterWindowService", 0, kPlanted, E_NOINTERFACE},
       {"host.SubscribeStates", 2, kPlanted, kPlanted},
       {"host.SubscribeEvents", 0, kPlanted, kPlanted},
+      // The search box's, after it has joined the toolbar.
+      {"host.SubscribeEvents", 1, kPlanted, kPlanted},
   };
   for (const auto& [operation, skip, planted, expected] : cases) {
     SCOPED_TRACE(operation);
@@ -102,17 +104,22 @@ TEST_F(Windows, OneThatCannotStartSaysWhyAndLeavesNothingBehind) {
 }
 
 TEST_F(Windows, DoNotStartWithoutTheServicesTheyNeed) {
-  const auto startsWithout = [&]<class Service>(bool perWindow) {
+  const auto startWithout = [&]<class Service>(bool perWindow) {
     const WindowId id = StartHost().AddWindow().Id();
+    const uint32_t objects = m_library.GetObjectCount();
     Host().Services().Remove<Service>(perWindow ? id : kNoWindowId);
-    return Module().StartInstance(id) == S_OK;
+    const HRESULT result = Module().StartInstance(id);
+    RunPending();
+    EXPECT_EQ(m_library.GetObjectCount(), objects);
+    return result;
   };
-  EXPECT_FALSE(startsWithout.operator()<IBrowserWindow>(true));
-  EXPECT_FALSE(startsWithout.operator()<IToolbarDocument>(true));
-  EXPECT_FALSE(startsWithout.operator()<IEventManagerThread>(true));
-  EXPECT_FALSE(startsWithout.operator()<IStateManager>(false));
-  EXPECT_FALSE(startsWithout.operator()<IPublisher>(false));
-  EXPECT_FALSE(startsWithout.operator()<IHostEnvironment>(false));
+  // The host's answer for a service that it does not have.
+  EXPECT_EQ(startWithout.operator()<IBrowserWindow>(true), E_NOINTERFACE);
+  EXPECT_EQ(startWithout.operator()<IToolbarDocument>(true), E_NOINTERFACE);
+  EXPECT_EQ(startWithout.operator()<IEventManagerThread>(true), E_NOINTERFACE);
+  EXPECT_EQ(startWithout.operator()<IStateManager>(false), E_NOINTERFACE);
+  EXPECT_EQ(startWithout.operator()<IPublisher>(false), E_NOINTERFACE);
+  EXPECT_EQ(startWithout.operator()<IHostEnvironment>(false), E_NOINTERFACE);
 }
 
 TEST_F(Windows, PassOnTheHostsStartUpFailure) {
