@@ -3,6 +3,7 @@
 #include <thread>
 
 #include "sdk/Notifications.h"
+#include "sdk/WebData.h"
 #include "support/Bstr.h"
 #include "tests/scenarios/pages/PageScenario.h"
 
@@ -22,14 +23,18 @@ TEST_F(Windows, TheModuleWorksOnlyBetweenInitializeAndUninitialize) {
 
   for (int round = 0; round < 2; ++round) {
     EXPECT_EQ(module->Uninitialize(), S_FALSE);
+    const uint32_t registrations = probe::CallCount("host.RegisterService");
     EXPECT_EQ(module->Initialize(UIHost()), S_OK);
     EXPECT_EQ(module->Initialize(UIHost()), S_FALSE);
+    EXPECT_EQ(probe::CallCount("host.RegisterService"), registrations + 1);
+    EXPECT_TRUE(Host().Services().Find<IWebDataProviderSrvc>());
     EXPECT_EQ(module->StartInstance(id), S_OK);
     const uint32_t objects = m_library.GetObjectCount();
     EXPECT_EQ(module->StartInstance(id), S_OK);
     EXPECT_EQ(m_library.GetObjectCount(), objects);
     EXPECT_EQ(module->StopInstance(id + 1), S_OK);
     EXPECT_EQ(module->Uninitialize(), S_OK);
+    EXPECT_FALSE(Host().Services().Find<IWebDataProviderSrvc>());
     RunPending();
     EXPECT_EQ(m_library.GetObjectCount(), 1U);
   }
