@@ -75,6 +75,23 @@ TEST_F(ControllerInstance, AHandlerOnlyAllocatesItsRequestAndPostsIt) {
   EXPECT_EQ(raise.operator()<IDocumentCompleteEvent>({.url = kUrl}), 1U);
 }
 
+TEST_F(ControllerInstance, AnEventOfAnotherKindOnlyMovesTheNavigationOn) {
+  IToolbarSite& site = Start();
+  Window().Visit(L"http://bad.example/a");
+  Window().Visit(L"http://good.example/b");
+  const auto stranger = MakeObject<standin::CEvent<IPopupDismissEvent>>(
+      Window().Id(), standin::EventData{.url = L"http://bad.example/a", .flag = false});
+  for (const GUID& id : {EVTID_NewNavigation, EVTID_BeforeNavigate, EVTID_PageUrlUpdate,
+                         EVTID_NavigateComplete, EVTID_DocumentComplete, EVTID_RatingChanged,
+                         EVTID_NavigateCancelable, EVTID_PageLoaded, EVTID_BrowserWindowChanged}) {
+    Host().Context().publisher->Publish(Window().Id(), id, stranger.Get());
+  }
+  EXPECT_EQ(Host().States().PendingStates(), 1U) << "the change of rating asks again";
+  RunPending();
+  EXPECT_EQ(site.GetCurrentUrl(), L"http://good.example/b");
+  EXPECT_EQ(Window().Url(), L"http://good.example/b");
+}
+
 TEST_F(ControllerInstance, RefusesForeignRequestsAndIgnoresLateCallbacks) {
   Start();
   EXPECT_EQ(m_instance->OnStateChanged(kInstStateRatingRequest, 0), E_FAIL);
