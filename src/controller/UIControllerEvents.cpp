@@ -79,7 +79,7 @@ HRESULT CUIControllerInstance::OnBeforeNavigate(IBeforeNavigateEvent* event) {
   m_navigation.SetCurrentUrl(ViewOf(url));
   // Whatever becomes of the portal's step, the page has to be rated.
   Guarded([&] { m_portalFlow.OnBeforeNavigate(ViewOf(url)); });
-  if (url && !m_router.RouteBeforeNavigate(url, *event)) return S_OK;
+  if (url && !m_router.RouteOwnUrl(url, event)) return S_OK;
   return m_requests.PostRatingRequest(url, kRatingStageBeforeNavigate,
                                       m_navigation.IsViewedAnywayPending());
 }
@@ -112,7 +112,7 @@ HRESULT CUIControllerInstance::OnNavigateComplete(INavigateCompleteEvent* event)
   }
 
   m_navigation.SetCurrentUrl(ViewOf(url));
-  if (url && !m_router.RouteNavigateComplete(url)) return S_OK;
+  if (url && !m_router.RouteOwnUrl(url, nullptr)) return S_OK;
   m_window.toolbar->CloseStatusPane();
   return m_requests.PostRatingRequest(url, kRatingStageNavigateComplete,
                                       m_navigation.IsViewedAnywayPending());

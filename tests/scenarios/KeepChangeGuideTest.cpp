@@ -33,5 +33,19 @@ TEST_F(ChromesBubbleOnDesktop, GetsAGuideThatLastsNoLongerThanItOrTheBrowserWind
   }
 }
 
+TEST_F(ChromesBubbleOnDesktop, StopsWaitingForItWithTheWindow) {
+  m_screen.GiveTo(StartBrowser(kBrowserTypeChrome));
+  standin::CChromeBubble bubble{m_automation, m_screen.Top(), {600, 90, 960, 200}};
+  EXPECT_FALSE(Window().Tab().Raise<IBrowserWindowChangedEvent>({.value = 2}).completed);
+  ASSERT_NE(Host().States().PendingTimers(), 0U);
+
+  // Without the host's help: every timer has to be killed one by one.
+  probe::Fail("host.UnsubscribeStates");
+  EXPECT_EQ(Host().Module()->StopInstance(Window().Id()), S_OK);
+  EXPECT_EQ(Host().States().PendingTimers(), 0U);
+  AdvanceTimers(1ms);
+  EXPECT_FALSE(standin::CLiveDocument::Find(L"CHROME_KEEP_CHANGE.HTML"));
+}
+
 }  // namespace
 }  // namespace vo

@@ -52,6 +52,15 @@ class CRatingPingEvent final : public CNotifyEventBase<IRatingPingEvent> {
   static constexpr uint32_t kEventId = 11003;
 };
 
+// The report that the host passes on when the engines failed to start.
+HRESULT CreateRatingPingEvent(ComPtr<INotifyEvent>& event) noexcept {
+  event.Reset();
+  return Guarded(E_OUTOFMEMORY, [&] {
+    event = MakeObject<CRatingPingEvent>();
+    return S_OK;
+  });
+}
+
 }  // namespace
 
 HRESULT CHostNotices::CheckHostStatus() const {
@@ -79,7 +88,7 @@ HRESULT CHostNotices::PostHostStatusMessage(HRESULT status) const {
     payload = MakeObject<CNotifyEventBase<>>(kNotifyTypePlain);
     code = kCodeDisabled;
   } else {
-    payload = MakeObject<CRatingPingEvent>();
+    RETURN_IF_FAILED(CreateRatingPingEvent(payload));
   }
   ComPtr<INotifyEnvelope> envelope;
   RETURN_IF_FAILED(CNotifyEnvelope::Create(kCategoryStatus, code, payload.Get(), envelope));

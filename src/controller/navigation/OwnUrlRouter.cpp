@@ -17,6 +17,10 @@ Bstr UrlOf(IBrowserDocument& document) noexcept {
 
 }  // namespace
 
+bool COwnUrlRouter::RouteOwnUrl(const wchar_t* url, IBeforeNavigateEvent* event) {
+  return event ? RouteBeforeNavigate(url, *event) : RouteNavigateComplete(url);
+}
+
 bool COwnUrlRouter::RouteBeforeNavigate(const wchar_t* url, IBeforeNavigateEvent& event) {
   if (IsRedirectToLink(url)) m_parts.block.OnOrdinaryPage();
 

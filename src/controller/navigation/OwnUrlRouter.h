@@ -30,9 +30,9 @@ class COwnUrlRouter {
   explicit COwnUrlRouter(const Parts& parts) noexcept : m_parts{parts} {}
 
   // Each answers whether the address is that of an ordinary page, to be rated. The tracker already
-  // holds it as the current one.
-  [[nodiscard]] bool RouteBeforeNavigate(const wchar_t* url, IBeforeNavigateEvent& event);
-  [[nodiscard]] bool RouteNavigateComplete(const wchar_t* url);
+  // holds it as the current one. The event is that of a navigation about to begin; without one,
+  // the navigation has completed.
+  [[nodiscard]] bool RouteOwnUrl(const wchar_t* url, IBeforeNavigateEvent* event);
   [[nodiscard]] bool RouteDocumentComplete(std::wstring_view url, IBrowserDocument* document);
 
   // Whether a new navigation may be the one that a choice to view a page anyway has set off.
@@ -50,6 +50,8 @@ class COwnUrlRouter {
     kDetailedReport,
   };
 
+  [[nodiscard]] bool RouteBeforeNavigate(const wchar_t* url, IBeforeNavigateEvent& event);
+  [[nodiscard]] bool RouteNavigateComplete(const wchar_t* url);
   [[nodiscard]] OwnUrl Classify(std::wstring_view url) const noexcept;
   [[nodiscard]] bool IsRedirectToLink(std::wstring_view url) const noexcept;
   [[nodiscard]] bool IsBlockPageToFill(std::wstring_view url,

@@ -46,24 +46,50 @@ TEST_F(ControllerInstance, AHandlerOnlyAllocatesItsRequestAndPostsIt) {
   Start();
   constexpr wchar_t kUrl[] = L"http://good.example/a/page";
   Window().Visit(kUrl);
-  const auto event = MakeObject<standin::CEvent<IBeforeNavigateEvent>>(
-      Window().Id(), standin::EventData{.url = kUrl});
-  const uint32_t ratings = probe::CallCount("host.GetSiteRating");
-
-  probe::SetRecording(false);
   StopWatching();
-  uint32_t allocations = 0;
-  {
-    const CAllocationFault counter{UINT32_MAX};
-    Host().Context().publisher->Publish(Window().Id(), EVTID_BeforeNavigate, event.Get());
-    allocations = counter.AllocationCount();
-  }
-  probe::SetRecording(true);
 
-  EXPECT_LE(allocations, 3U) << "the record, its address, and perhaps a piece of the host's queue";
-  EXPECT_EQ(Host().States().PendingStates(), 1U);
+  // In the order of a page's events; the navigation's end also asks the toolbar to close its pane.
+  const auto raise =
+      [&]<class Event>(standin::EventData data) {
+        const auto event = MakeObject<standin::CEvent<Event>>(Window().Id(), std::move(data));
+        const uint32_t ratings = probe::CallCount("host.GetSiteRating");
+        probe::SetRecording(false);
+        uint32_t allocations = 0;
+        {
+          const CAllocationFault counter{UINT32_MAX};
+          Host().Context().publisher->Publish(Window().Id(), Event::kId, event.Get());
+          allocations = counter.AllocationCount();
+        }
+        probe::SetRecording(true);
+        EXPECT_EQ(probe::CallCount("host.GetSiteRating"), ratings);
+        const size_t states = Host().States().PendingStates();
+        RunPending();
+        EXPECT_EQ(probe::CallCount("host.GetSiteRating"), ratings + 1);
+        EXPECT_LE(allocations, 3U)
+            << "the record, its address, and perhaps a piece of the host's queue";
+        return states;
+      };
+  EXPECT_EQ(raise.operator()<IBeforeNavigateEvent>({.url = kUrl}), 1U);
+  EXPECT_EQ(raise.operator()<IPageUrlUpdateEvent>({.flag = false, .otherUrl = kUrl}), 1U);
+  EXPECT_EQ(raise.operator()<INavigateCompleteEvent>({.url = kUrl}), 2U);
+  EXPECT_EQ(raise.operator()<IDocumentCompleteEvent>({.url = kUrl}), 1U);
+}
+
+TEST_F(ControllerInstance, AnEventOfAnotherKindOnlyMovesTheNavigationOn) {
+  IToolbarSite& site = Start();
+  Window().Visit(L"http://bad.example/a");
+  Window().Visit(L"http://good.example/b");
+  const auto stranger = MakeObject<standin::CEvent<IPopupDismissEvent>>(
+      Window().Id(), standin::EventData{.url = L"http://bad.example/a", .flag = false});
+  for (const GUID& id : {EVTID_NewNavigation, EVTID_BeforeNavigate, EVTID_PageUrlUpdate,
+                         EVTID_NavigateComplete, EVTID_DocumentComplete, EVTID_RatingChanged,
+                         EVTID_NavigateCancelable, EVTID_PageLoaded, EVTID_BrowserWindowChanged}) {
+    Host().Context().publisher->Publish(Window().Id(), id, stranger.Get());
+  }
+  EXPECT_EQ(Host().States().PendingStates(), 1U) << "the change of rating asks again";
   RunPending();
-  EXPECT_EQ(probe::CallCount("host.GetSiteRating"), ratings + 1);
+  EXPECT_EQ(site.GetCurrentUrl(), L"http://good.example/b");
+  EXPECT_EQ(Window().Url(), L"http://good.example/b");
 }
 
 TEST_F(ControllerInstance, RefusesForeignRequestsAndIgnoresLateCallbacks) {

@@ -54,6 +54,14 @@ TEST_F(BlockAlertsOnDesktop, AnAnswerIsVoidOnceTheTabHasMovedOn) {
   EXPECT_EQ(Window().Url(), kOtherSite);
 }
 
+TEST_F(BlockAlertsOnDesktop, AViewAnywayThatCannotSetOutLeavesTheBlock) {
+  StartChromeWithoutPages();
+  VisitAndPress(kSite, "btn_no", [] { probe::Fail("host.Navigate", {.times = 1}); });
+  EXPECT_EQ(Window().Url(), L"about:blank");
+  EXPECT_THAT(VisitAndPress(kSite, "btn_yes"), HasSubstr(kSite));
+  EXPECT_EQ(Window().Url(), L"about:blank");
+}
+
 TEST_F(BlockAlertsOnDesktop, TheWindowMayBeStoppedWhileTheQuestionIsOpen) {
   StartChromeWithoutPages();
   VisitAndPress(kSite, "btn_yes", [&] { Host().Module()->StopInstance(Window().Id()); });

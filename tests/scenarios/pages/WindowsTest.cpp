@@ -3,6 +3,7 @@
 #include <thread>
 
 #include "sdk/Notifications.h"
+#include "sdk/WebData.h"
 #include "support/Bstr.h"
 #include "tests/scenarios/pages/PageScenario.h"
 
@@ -22,14 +23,18 @@ TEST_F(Windows, TheModuleWorksOnlyBetweenInitializeAndUninitialize) {
 
   for (int round = 0; round < 2; ++round) {
     EXPECT_EQ(module->Uninitialize(), S_FALSE);
+    const uint32_t registrations = probe::CallCount("host.RegisterService");
     EXPECT_EQ(module->Initialize(UIHost()), S_OK);
     EXPECT_EQ(module->Initialize(UIHost()), S_FALSE);
+    EXPECT_EQ(probe::CallCount("host.RegisterService"), registrations + 1);
+    EXPECT_TRUE(Host().Services().Find<IWebDataProviderSrvc>());
     EXPECT_EQ(module->StartInstance(id), S_OK);
     const uint32_t objects = m_library.GetObjectCount();
     EXPECT_EQ(module->StartInstance(id), S_OK);
     EXPECT_EQ(m_library.GetObjectCount(), objects);
     EXPECT_EQ(module->StopInstance(id + 1), S_OK);
     EXPECT_EQ(module->Uninitialize(), S_OK);
+    EXPECT_FALSE(Host().Services().Find<IWebDataProviderSrvc>());
     RunPending();
     EXPECT_EQ(m_library.GetObjectCount(), 1U);
   }
@@ -87,6 +92,8 @@ TEST_F(Windows, OneThatCannotStartSaysWhyAndLeavesNothingBehind) {
       {"host.RegisterWindowService", 0, kPlanted, E_NOINTERFACE},
       {"host.SubscribeStates", 2, kPlanted, kPlanted},
       {"host.SubscribeEvents", 0, kPlanted, kPlanted},
+      // The search box's, after it has joined the toolbar.
+      {"host.SubscribeEvents", 1, kPlanted, kPlanted},
   };
   for (const auto& [operation, skip, planted, expected] : cases) {
     SCOPED_TRACE(operation);
@@ -102,17 +109,22 @@ TEST_F(Windows, OneThatCannotStartSaysWhyAndLeavesNothingBehind) {
 }
 
 TEST_F(Windows, DoNotStartWithoutTheServicesTheyNeed) {
-  const auto startsWithout = [&]<class Service>(bool perWindow) {
+  const auto startWithout = [&]<class Service>(bool perWindow) {
     const WindowId id = StartHost().AddWindow().Id();
+    const uint32_t objects = m_library.GetObjectCount();
     Host().Services().Remove<Service>(perWindow ? id : kNoWindowId);
-    return Module().StartInstance(id) == S_OK;
+    const HRESULT result = Module().StartInstance(id);
+    RunPending();
+    EXPECT_EQ(m_library.GetObjectCount(), objects);
+    return result;
   };
-  EXPECT_FALSE(startsWithout.operator()<IBrowserWindow>(true));
-  EXPECT_FALSE(startsWithout.operator()<IToolbarDocument>(true));
-  EXPECT_FALSE(startsWithout.operator()<IEventManagerThread>(true));
-  EXPECT_FALSE(startsWithout.operator()<IStateManager>(false));
-  EXPECT_FALSE(startsWithout.operator()<IPublisher>(false));
-  EXPECT_FALSE(startsWithout.operator()<IHostEnvironment>(false));
+  // The host's answer for a service that it does not have.
+  EXPECT_EQ(startWithout.operator()<IBrowserWindow>(true), E_NOINTERFACE);
+  EXPECT_EQ(startWithout.operator()<IToolbarDocument>(true), E_NOINTERFACE);
+  EXPECT_EQ(startWithout.operator()<IEventManagerThread>(true), E_NOINTERFACE);
+  EXPECT_EQ(startWithout.operator()<IStateManager>(false), E_NOINTERFACE);
+  EXPECT_EQ(startWithout.operator()<IPublisher>(false), E_NOINTERFACE);
+  EXPECT_EQ(startWithout.operator()<IHostEnvironment>(false), E_NOINTERFACE);
 }
 
 TEST_F(Windows, PassOnTheHostsStartUpFailure) {
