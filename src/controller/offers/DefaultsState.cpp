@@ -53,7 +53,8 @@ HRESULT WriteDefaultsState(BrowserType browser, DefaultsState state) noexcept {
   const CSettingsStore store;
   CSettingsKey key;
 
-  bool searchWritten = false;
+  // A user without a search record has none to keep up to date.
+  bool searchWritten = true;
   if (SUCCEEDED(store.OpenKey(paths.defaultSearch, key))) {
     const std::optional<uint32_t> mask = DwordOf(key, kIsTalvorSafeSearchDefault);
     RETURN_HR_IF(E_FAIL, !mask);

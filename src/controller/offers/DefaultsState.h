@@ -20,7 +20,8 @@ struct DefaultsState {
 [[nodiscard]] HRESULT ReadDefaultsState(IBrowserWindow& browser, ISearchProvider& providers,
                                         DefaultsState& state);
 
-// Changes this browser's bit alone. A user whose search record cannot be read has nothing written.
+// Changes this browser's bit alone. A user whose search record cannot be read has nothing written;
+// one who has no search key at all has only the home page's record kept.
 [[nodiscard]] HRESULT WriteDefaultsState(BrowserType browser, DefaultsState state) noexcept;
 
 }  // namespace vo

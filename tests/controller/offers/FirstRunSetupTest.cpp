@@ -103,6 +103,11 @@ TEST_F(DefaultsStateTest, AFailedWriteIsAFailureAndAMissingRecordStopsBoth) {
   Settings().DeleteValue(m_user.search, L"IsTalvorSafeSearchDefault");
   EXPECT_EQ(WriteDefaultsState(kBrowserTypeIE, {true, false}), E_FAIL);
   EXPECT_EQ(Masks(), std::pair(99U, 1U));
+
+  // Without the key there is no record to keep, and the home page's is kept all the same.
+  Settings().DeleteKey(m_user.search);
+  EXPECT_EQ(WriteDefaultsState(kBrowserTypeIE, {true, false}), S_OK);
+  EXPECT_EQ(Masks(), std::pair(99U, 0U));
 }
 
 TEST(ConfiguredHomePage, IsFoundWithoutItsSchemeAndInAnyCase) {

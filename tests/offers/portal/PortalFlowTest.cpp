@@ -106,6 +106,23 @@ class PortalFlow : public ScenarioTest {
               ERROR_SUCCESS);
   }
 
+  // The product's service makes the protected change; nothing in this process may.
+  static bool IsProtectedStoreUntouched() {
+    for (const wchar_t* setting : {L"DHP", L"DSP"}) {
+      CRegistryKey key;
+      DWORD values = 0;
+      DWORD subKeys = 0;
+      if (key.Open(HKEY_CURRENT_USER, JoinPath(standin::kProtectedDefaultsKey, setting).c_str()) !=
+              ERROR_SUCCESS ||
+          RegQueryInfoKeyW(key.Get(), nullptr, nullptr, nullptr, &subKeys, nullptr, nullptr,
+                           &values, nullptr, nullptr, nullptr, nullptr) != ERROR_SUCCESS ||
+          values != 0 || subKeys != 0) {
+        return false;
+      }
+    }
+    return true;
+  }
+
   void ChooseOwnHomePage() {
     Window().Browser().SetHomePage(kHomePageStart, L"https://a.example/");
   }
@@ -163,6 +180,7 @@ TEST_F(PortalFlow, EnablesAllInOneSequence) {
   probe::SetKnob("qkPipe.ProfileState", 3);
   EXPECT_THAT(Visit(kPortal), ElementsAre(L"secToolbarInstallSuccess", L"homePageInstallSuccess",
                                           L"defSearchInstallSuccess", L"keyvaneInstallSuccess"));
+  EXPECT_TRUE(IsProtectedStoreUntouched());
 }
 
 TEST_F(PortalFlow, NavigationsCarryOnWhatThePressAskedForAndNoMore) {
