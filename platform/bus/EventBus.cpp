@@ -2,9 +2,13 @@
 // returns. It is recorded under "global-event" with its id and its payload:
 // "{B100008F-7F3C-4E21-9B6D-00000000008F} [07 00 00 00 01 00 00 00]".
 
+#include <algorithm>
+#include <condition_variable>
 #include <map>
 #include <mutex>
 #include <optional>
+#include <set>
+#include <thread>
 
 #include "platform/base/Description.h"
 #include "platform/common/Component.h"
@@ -15,6 +19,8 @@
 namespace vo::standin {
 namespace {
 
+// As the real bus does, Unsubscribe returns only when no other thread is inside the callback, so
+// that its owner may let go of what the callback uses.
 class CSubscriptions {
  public:
   uint32_t Add(const GUID& id, IQkBusCallback* callback) {
@@ -26,6 +32,7 @@ class CSubscriptions {
   bool Remove(uint32_t cookie) {
     std::unique_lock lock{m_mutex};
     const auto removed = m_byCookie.extract(cookie);
+    m_delivered.wait(lock, [&] { return !IsDeliveringElsewhere(cookie); });
     // The callback's last release may call the bus.
     lock.unlock();
     return !removed.empty();
@@ -33,8 +40,9 @@ class CSubscriptions {
 
   // Callbacks may subscribe and unsubscribe, so the next one is looked up afresh each time.
   void Deliver(const GUID& id, IQkBusEvent* event) {
-    for (uint32_t cookie = 0; const std::optional<Subscription> next = After(cookie);) {
-      if (next->id == id) next->callback->OnEvent(event);
+    for (uint32_t cookie = 0; const std::optional<Subscription> next = BeginNext(id, cookie);) {
+      next->callback->OnEvent(event);
+      EndDelivery(cookie);
     }
   }
 
@@ -44,16 +52,34 @@ class CSubscriptions {
     ComPtr<IQkBusCallback> callback;
   };
 
-  std::optional<Subscription> After(uint32_t& cookie) {
+  std::optional<Subscription> BeginNext(const GUID& id, uint32_t& cookie) {
     const std::scoped_lock lock{m_mutex};
-    const auto next = m_byCookie.upper_bound(cookie);
-    if (next == m_byCookie.end()) return std::nullopt;
-    cookie = next->first;
-    return next->second;
+    for (auto next = m_byCookie.upper_bound(cookie); next != m_byCookie.end(); ++next) {
+      if (next->second.id != id) continue;
+      cookie = next->first;
+      m_delivering.emplace(cookie, std::this_thread::get_id());
+      return next->second;
+    }
+    return std::nullopt;
+  }
+
+  void EndDelivery(uint32_t cookie) {
+    const std::scoped_lock lock{m_mutex};
+    m_delivering.erase(m_delivering.find({cookie, std::this_thread::get_id()}));
+    m_delivered.notify_all();
+  }
+
+  // A callback may unsubscribe itself.
+  bool IsDeliveringElsewhere(uint32_t cookie) const {
+    return std::ranges::any_of(m_delivering, [&](const auto& delivery) {
+      return delivery.first == cookie && delivery.second != std::this_thread::get_id();
+    });
   }
 
   std::mutex m_mutex;
+  std::condition_variable m_delivered;
   std::map<uint32_t, Subscription> m_byCookie;
+  std::multiset<std::pair<uint32_t, std::thread::id>> m_delivering;
   uint32_t m_lastCookie = 0;
 };
 

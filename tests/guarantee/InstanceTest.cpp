@@ -72,7 +72,7 @@ TEST_F(GuaranteeInInstance, AnEligibleShopGetsThePageMessageOnceTheFeatureIsOn) 
       {.url = kShop, .flag = false, .page = Window().Tab().Page()});
 
   const std::wstring expected =
-      LR"({"bgxData":"zoë@mail.example","callerId":"enableBGXClientLibrary","caller_thread_id":)" +
+      LR"({"bgxData":"zo\u00eb@mail.example","callerId":"enableBGXClientLibrary","caller_thread_id":)" +
       std::to_wstring(GetCurrentThreadId()) + LR"(,"machineId":")" + standin::kInstalledMachineId +
       LR"(","tabId":1,"tab_url":"https://shop.example/?q=\"a\\b\"","windowId":7})" + L"\n";
   EXPECT_THAT(probe::Records("host.PageMessage"), ElementsAre(expected));

@@ -102,8 +102,6 @@ void TurnOff(CTour& tour) {
 }  // namespace
 
 void TourGuarantee(CTour& tour) {
-  // The offer of the extensions has its own chapter, and would be in the way here.
-  Settings().SetDword(LR"(Dynamic\QVO\Settings\InstOps)", L"ShowSearchOfferPopup1Of2", 0);
   tour.Chrome().WriteExtensions({});
   // The offer of the extensions would come first, and the guarantee's would yield to it.
   Settings().SetDword(L"Dynamic\\QVO\\Settings\\InstOps", L"ShowSearchOfferPopup1Of2", 0);

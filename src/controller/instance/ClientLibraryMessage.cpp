@@ -1,14 +1,25 @@
 #include "controller/instance/ClientLibraryMessage.h"
 
+#include <json/writer.h>
+
 #include "runtime/Failure.h"
 #include "support/Bstr.h"
 #include "support/Encoding.h"
-#include "support/Json.h"
 
 namespace vo {
 namespace {
 
 constexpr uint32_t kReplyTimeoutMs = 1000;
+
+// The client library reads the message as the compact writer of our JSON library has always written
+// it: no blanks, the members in order of their names, every character beyond ASCII escaped, and one
+// line feed at the end.
+std::string WriteMessage(const Json::Value& message) {
+  Json::StreamWriterBuilder builder;
+  builder["indentation"] = "";
+  builder["emitUTF8"] = false;
+  return Json::writeString(builder, message) + '\n';
+}
 
 std::string ComposeMessage(IChromePageProxy& page, WindowId tabId, std::wstring_view bgxData,
                            std::wstring_view machineId) {
@@ -25,7 +36,7 @@ std::string ComposeMessage(IChromePageProxy& page, WindowId tabId, std::wstring_
   message["tabId"] = static_cast<int32_t>(tabId);
   message["bgxData"] = ToUtf8(bgxData);
   message["tab_url"] = ToUtf8(url.View());
-  return WriteJson(message) + '\n';
+  return WriteMessage(message);
 }
 
 }  // namespace

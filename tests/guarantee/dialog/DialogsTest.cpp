@@ -75,7 +75,16 @@ TEST_F(GuaranteeDialogsOnDesktop, TheWindowStopsWhileSignInEventsComeFromAnother
   AcceptOffer("DoLogin");
   std::atomic<int> sent = 0;
   std::jthread bus{[&](const std::stop_token& stop) {
-    for (; !stop.stop_requested(); ++sent) AnnounceSignIn();
+    ComPtr<IQkBusProvider> provider;
+    ComPtr<IQkEventSender> sender;
+    ASSERT_HRESULT_SUCCEEDED(CreateGlobalEventProvider(provider));
+    ASSERT_EQ(provider->GetEventSender(sender.Put()), S_OK);
+    for (; !stop.stop_requested(); ++sent) {
+      ComPtr<IQkBusEvent> event;
+      ASSERT_EQ(sender->CreateBusEvent(GetSessionGuid(), kBusEventGlobal, nullptr, event.Put()),
+                S_OK);
+      sender->Send(event.Get());
+    }
   }};
   const auto awaitEvents = [&] {
     const int enough = sent + 3;
@@ -83,7 +92,12 @@ TEST_F(GuaranteeDialogsOnDesktop, TheWindowStopsWhileSignInEventsComeFromAnother
   };
   awaitEvents();
   m_control->Uninitialize();
-  awaitEvents();
+  // The bus lets a window go only once no event is inside it.
+  for (int window = 0; window < 20; ++window) {
+    Restart();
+    awaitEvents();
+    m_control->Uninitialize();
+  }
   SignIn();
   awaitEvents();
   bus.request_stop();

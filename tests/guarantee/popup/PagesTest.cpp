@@ -81,6 +81,23 @@ TEST_F(GuaranteePagesOnDesktop, EachLinkOpensItsAddressInANewWindow) {
   }
 }
 
+TEST_F(GuaranteePagesOnDesktop, TheTileAndTheNotificationCloseAndStoreNothing) {
+  StoreEnabled();
+  const Values enabled = StoredValues();
+  const CLiveDocument tile = OpenByClick();
+  EXPECT_TRUE(tile.Shows("Anywhere"));
+  ASSERT_TRUE(tile.Click("ClosePage"));
+  EXPECT_FALSE(FindPopupWindow());
+  ASSERT_EQ(m_control->ShowNotification(kBGXNotifyEligibleSite), S_OK);
+  const CLiveDocument notification = ShowPendingPopup();
+  EXPECT_TRUE(notification.Shows("EligibleDetected"));
+  ASSERT_TRUE(notification.Click("ClosePage"));
+  EXPECT_FALSE(FindPopupWindow());
+  EXPECT_EQ(StoredValues(), enabled);
+  EXPECT_EQ(TakePings(), L"");
+  EXPECT_THAT(probe::Records("host.Navigate"), IsEmpty());
+}
+
 TEST_F(GuaranteePagesOnDesktop, AnActionThatFailsLeavesThePageOpenAndSendsNoPing) {
   const CLiveDocument page = OpenAutomatically(kBGXPageOffer);
   Settings().DeleteValue(kConfigurationKey, L"LearnMoreLink");
