@@ -7,7 +7,9 @@ namespace vo {
 void CEventNotifier::PostEvent(const wchar_t* text, uint32_t value, bool flag) noexcept {
   TraceInfo(L"Event on thread {}: value {}, flag {}", GetCurrentThreadId(), value, flag);
   if (value == 0 && !flag) return;
-  if (const ComPtr<CEventSender> sender = GetEventSender()) sender->PostEvent(text, value, flag);
+  const ComPtr<CEventSender> sender = GetEventSender();
+  if (!sender) return TraceError(L"No event sender for the event of value {}", value);
+  sender->PostEvent(text, value, flag);
 }
 
 }  // namespace vo

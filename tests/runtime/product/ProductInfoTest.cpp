@@ -1,3 +1,4 @@
+#include "platform/setup/Installer.h"
 #include "platform/setup/Product.h"
 #include "runtime/product/Country.h"
 #include "runtime/product/ProductInfo.h"
@@ -42,6 +43,15 @@ TEST_F(ProductInfoTest, AFreshInstallationKnowsWhatItIs) {
   EXPECT_EQ(Parameters(GetSupportedCountry()), L"TSPL|22.5.0.10|US|en_US|retail");
   EXPECT_FALSE(IsPartnerEdition() || IsStandaloneKeyvane());
   EXPECT_THAT(probe::Records("error"), IsEmpty());
+}
+
+TEST_F(ProductInfoTest, TheLanguageCodeAndTheVersionFolderAreTakenAsTheyAre) {
+  probe::SetKnob("qkBase.Language", kGerman);
+  EXPECT_EQ(GetUiLanguageCode(), L"0701") << "the language, then its variant";
+  ASSERT_EQ(TestKey(HKEY_LOCAL_MACHINE, standin::BaseLibraryKeyPath())
+                .SetString(L"INSTALLCACHEDIR", L"22.6.0.3"),
+            0);
+  EXPECT_EQ(GetVersionFolder(), L"22.6.0.3");
 }
 
 TEST_F(ProductInfoTest, ABrokenConfigurationFallsBackUntilItIsMended) {

@@ -62,6 +62,17 @@ TEST_F(HVQSettingsHelperTest, AFailedTransactionStepIsReported) {
   }
 }
 
+TEST_F(HVQSettingsHelperTest, AKeyThatCannotBeStoredAtTheEndIsReported) {
+  probe::Fail("qkConf.CommitKey", {.result = kSettingsDiskFull, .times = 1});
+  {
+    CHVQSettingsHelper helper;
+    ASSERT_EQ(helper.OpenKey(L"A", kCreate), S_OK);
+    EXPECT_EQ(helper.SetDword(L"x", 1), S_OK) << "held back";
+  }
+  EXPECT_THAT(probe::Records("error"), ElementsAre(L"0x8000020C kind 0"));
+  EXPECT_FALSE(Settings().HasKey(L"A"));
+}
+
 TEST_F(HVQSettingsHelperTest, AnOldStoreIsReportedOnceAndThenUsed) {
   probe::SetKnob("qkConf.Transactions", 0);
   probe::SetKnob("qkConf.Manager3", 0);

@@ -64,6 +64,33 @@ TEST_F(SettingsHelperTest, AMissingKeyHasAnAnswerOfItsOwnForEachRead) {
   EXPECT_THAT(names, IsEmpty());
 }
 
+TEST_F(SettingsHelperTest, AValueOfAnotherTypeIsNotRead) {
+  Settings().SetDword(L"A", L"number", 1);
+  Settings().SetString(L"A", L"text", L"1");
+  uint32_t value = 7;
+  std::wstring text = L"preset";
+  EXPECT_EQ(m_helper.GetString(L"A", L"number", text), E_FAIL);
+  EXPECT_EQ(m_helper.GetDword(L"A", L"text", value), E_FAIL);
+  EXPECT_EQ(text, L"preset");
+  EXPECT_EQ(value, 7U);
+}
+
+TEST_F(SettingsHelperTest, AKeyThatDoesNotOpenIsAFailureAndNoMissingKey) {
+  Settings().SetDword(L"A", L"x", 1);
+  probe::Fail("qkConf.OpenKey", {.result = kSettingsFileCorrupt});
+  uint32_t value = 7;
+  std::wstring text = L"preset";
+  bool exists = true;
+  EXPECT_EQ(m_helper.GetDword(L"A", L"x", value), E_FAIL);
+  EXPECT_EQ(m_helper.GetString(L"A", L"x", text), E_FAIL);
+  EXPECT_EQ(m_helper.ValueExists(L"A", L"x", exists), E_FAIL);
+  CSettingsKey key;
+  EXPECT_EQ(m_helper.OpenKey(KeyScope::kMachine, L"A", key), E_FAIL);
+  EXPECT_EQ(value, 7U);
+  EXPECT_EQ(text, L"preset");
+  EXPECT_FALSE(exists || key);
+}
+
 TEST_F(SettingsHelperTest, ValueExistsTriesEachType) {
   Settings().SetString(L"A", L"text", L"");
   Settings().SetDword(L"A", L"dword", 0);
