@@ -60,12 +60,14 @@ HRESULT CUIControllerInstance::SubscriberInitialize() {
 HRESULT CUIControllerInstance::OnNewNavigation(INewNavigationEvent* event) {
   m_guarantee.ClosePopup();
   m_navigation.SetNavigationState(kNavigationNew);
-  RETURN_HR_IF(E_INVALIDARG, !event);
 
-  const std::wstring_view url = ViewOf(UrlOf(*event));
+  // One that the host tells nothing of has begun all the same, and what was due for the last one
+  // is over.
+  const std::wstring_view url = event ? ViewOf(UrlOf(*event)) : std::wstring_view{};
   m_navigation.BeginNavigation(
       url, m_navigation.IsViewedAnywayPending() && m_router.LeadsToBlockedUrl(url));
   m_counter.BeginNavigation();
+  RETURN_HR_IF(E_INVALIDARG, !event);
   if (!m_navigation.IsViewedAnywayPending()) m_notices.PostNavigationNotice(*event);
   return S_OK;
 }

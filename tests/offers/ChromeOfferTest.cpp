@@ -97,6 +97,21 @@ TEST_F(ChromeOfferOnDesktop, OtherBrowsersAndASwitchedOffPopupShowNothing) {
   EXPECT_FALSE(IsOfferedInANewWindow());
 }
 
+TEST_F(ChromeOfferOnDesktop, KeepsClearOfASearchBoxThatTheSettingsShowEvenWhereNoneIsMade) {
+  Settings().SetDword(m_user.toolbar, L"EnableSearchBox", 0);
+  std::vector<LONG> tops;
+  for (const uint32_t shown : {0U, 1U}) {
+    Settings().SetDword(m_user.toolbar, L"ShowSearchBox_Chrome", shown);
+    ASSERT_TRUE(IsOfferedInANewWindow());
+    EXPECT_FALSE(Window().Toolbar().HasControl(kControlSearchBox));
+    std::ignore = ShowPendingPopup();
+    RECT rect{};
+    ASSERT_TRUE(GetWindowRect(FindPopupWindow(), &rect));
+    tops.push_back(rect.top);
+  }
+  EXPECT_EQ(tops[1] - tops[0], 2);
+}
+
 TEST_F(ChromeOfferOnDesktop, StoppingTheWindowUnderAnOpenOfferLeavesNothingBehind) {
   StartHost(kBrowserTypeChrome);
   const uint32_t withoutWindow = m_library.GetObjectCount();

@@ -9,8 +9,7 @@ HRESULT CWindowSearchBox::Start(SearchBoxDecision decision) {
   m_decision = decision;
   if (!decision.enabled) return S_FALSE;
   RETURN_IF_FAILED(InitializeControl(decision.show, false));
-  m_isShown = decision.show;
-  if (!m_isShown) return S_OK;
+  if (!decision.show) return S_OK;
 
   if (const BrowserType browser = m_window.Browser(); browser == kBrowserTypeIE) {
     m_timers.Start(kInstStateBrowserSettingsDate);

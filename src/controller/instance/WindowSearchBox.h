@@ -25,7 +25,8 @@ class CWindowSearchBox {
   // Overrules the settings for this window, but makes no box.
   void Enable() noexcept { m_decision.enabled = true; }
   [[nodiscard]] bool IsEnabled() const noexcept { return m_decision.enabled; }
-  [[nodiscard]] bool IsShown() const noexcept { return m_isShown; }
+  // As the settings have it, also where no box is made. The offer's anchor goes by it.
+  [[nodiscard]] bool IsShown() const noexcept { return m_decision.show; }
 
   // Null while the window has none.
   [[nodiscard]] const CSearchBoxUICtrlImpl* Control() const noexcept { return m_control.Get(); }
@@ -36,7 +37,6 @@ class CWindowSearchBox {
   const CWindowServices& m_window;
   CInstanceTimers& m_timers;
   SearchBoxDecision m_decision;
-  bool m_isShown = false;
   ComPtr<CSearchBoxUICtrlImpl> m_control;
 };
 

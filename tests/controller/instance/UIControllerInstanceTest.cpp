@@ -92,6 +92,20 @@ TEST_F(ControllerInstance, AnEventOfAnotherKindOnlyMovesTheNavigationOn) {
   EXPECT_EQ(Window().Url(), L"http://good.example/b");
 }
 
+TEST_F(ControllerInstance, ANavigationThatTheHostTellsNothingOfStillEndsTheLastOne) {
+  Start();
+  Window().Visit(L"http://good.example/a");
+  Window().Tab().Raise<IRatingChangedEvent>();
+  ASSERT_EQ(Host().States().PendingStates(), 1U);
+
+  const auto stranger =
+      MakeObject<standin::CEvent<IPopupDismissEvent>>(Window().Id(), standin::EventData{});
+  Host().Context().publisher->Publish(Window().Id(), EVTID_NewNavigation, stranger.Get());
+  const uint32_t ratings = probe::CallCount("host.GetSiteRating");
+  RunPending();
+  EXPECT_EQ(probe::CallCount("host.GetSiteRating"), ratings) << "the page's check is due no more";
+}
+
 TEST_F(ControllerInstance, RefusesForeignRequestsAndIgnoresLateCallbacks) {
   Start();
   EXPECT_EQ(m_instance->OnStateChanged(kInstStateRatingRequest, 0), E_FAIL);

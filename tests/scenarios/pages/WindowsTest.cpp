@@ -15,6 +15,40 @@ class Windows : public PageScenario {
   IFeatureModule& Module() { return *Host().Module(); }
 };
 
+TEST_F(Windows, KillEveryTimerTheyHaveSetWhenTheyStop) {
+  Settings().SetDword(standin::UserSettingsKey(), L"EnableSearchBox", 1);
+  Settings().SetDword(standin::UserSettingsKey(), L"ShowSearchBox_IE", 1);
+  const std::wstring uninstall = Key(L"ProductUnInstallInit");
+  // After two pages and the uninstaller's start. Every browser has the offer looked for; all but
+  // Chrome note the toolbar's visibility, all but Firefox read the toolbar's defaults.
+  const struct {
+    BrowserType browser;
+    size_t timers;
+  } cases[] = {
+      // And the upkeep of the home page and the search address, and the search box's born date.
+      {kBrowserTypeIE, 5},
+      // And the shopping guarantee's offer.
+      {kBrowserTypeChrome, 3},
+      // And the page's check after the uninstaller's start.
+      {kBrowserTypeFirefox, 3},
+  };
+  for (const auto& [browser, timers] : cases) {
+    SCOPED_TRACE(static_cast<int>(browser));
+    Settings().SetDword(uninstall, L"Enabled", 0);
+    StartBrowser(browser);
+    Window().Visit(kOtherSite);
+    Settings().SetDword(uninstall, L"Enabled", 1);
+    EXPECT_EQ(Host().States().PendingTimers(), timers);
+
+    // Without the host's help: every timer has to be killed one by one.
+    probe::Fail("host.UnsubscribeStates");
+    EXPECT_EQ(Module().StopInstance(Window().Id()), S_OK);
+    EXPECT_EQ(Host().States().PendingTimers(), 0U);
+    EndHost();
+    probe::ClearFaults();
+  }
+}
+
 TEST_F(Windows, TheModuleWorksOnlyBetweenInitializeAndUninitialize) {
   const WindowId id = ReplaceHost(kBrowserTypeIE).AddWindow().Id();
   const auto module = m_library.Create<IFeatureModule>(CLSID_UIControllerFeatureModule);
