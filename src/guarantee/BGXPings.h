@@ -1,12 +1,11 @@
 // What the feature's usage ping can say. The letters and numbers are the statistics server's.
 #pragma once
 
+#include "runtime/telemetry/PingSender.h"
+
 namespace vo {
 
-struct BGXPing {
-  const wchar_t* name;
-  const wchar_t* value;
-};
+using BGXPing = PingCode;
 
 inline constexpr BGXPing kPingOfferShownAutomatically{L"A", L"1"};
 inline constexpr BGXPing kPingOfferShownOnClick{L"A", L"2"};

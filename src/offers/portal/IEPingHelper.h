@@ -8,10 +8,7 @@
 namespace vo {
 
 // The pair that says what has happened on the portal.
-struct PortalPing {
-  const wchar_t* name;
-  const wchar_t* value;
-};
+using PortalPing = PingCode;
 
 inline constexpr PortalPing kPingEnableAllShown{L"A", L"0"};
 inline constexpr PortalPing kPingSearchByPage{L"B", L"1"};

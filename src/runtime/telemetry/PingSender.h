@@ -18,6 +18,12 @@ struct PingPair {
 
 using PingPairs = std::vector<PingPair>;
 
+// A pair that a feature sends as it stands, such as "B" = "1" for an offer that was accepted.
+struct PingCode {
+  const wchar_t* name;
+  const wchar_t* value;
+};
+
 // False, and no change, for a null text, an empty name or a lack of memory.
 bool AddPingPair(PingPairs& pairs, const wchar_t* name, const wchar_t* value) noexcept;
 
