@@ -156,6 +156,31 @@ TEST_F(GuaranteeDialogsOnDesktop, TurningOffHasToBeConfirmed) {
   }
 }
 
+TEST_F(GuaranteeDialogsOnDesktop, ActionsAreMatchedWithoutRegardToCase) {
+  StoreEnabled();
+  const CWhenShown question{
+      L"#Disable", [](const CLiveDocument& dialog) {
+        dialog.Element("ConfirmDisable")->SetAttribute("action", L"DISABLEbgx");
+        EXPECT_TRUE(dialog.Click("ConfirmDisable"));
+      }};
+  const CWhenShown notice{L"#DisableSuccess", [](const CLiveDocument& dialog) {
+                            dialog.Element("Done")->SetAttribute("action", L"Close");
+                            EXPECT_TRUE(dialog.Click("Done"));
+                          }};
+  const CLiveDocument tile = OpenByClick();
+  tile.Element("DisableBGX")->SetAttribute("action", L"disablebgx");
+  ASSERT_TRUE(tile.Click("DisableBGX"));
+  EXPECT_TRUE(notice.HasRun());
+  EXPECT_EQ(StoredValues(), ValuesAfterSwitching(L"0"));
+  EXPECT_EQ(TakePings(), L"F=2 F=1");
+
+  SignIn();
+  const CLiveDocument offer = OpenByClick();
+  offer.Element("AllowBGX")->SetAttribute("action", L"allowbgx");
+  ASSERT_TRUE(offer.Click("AllowBGX"));
+  EXPECT_EQ(StoredValues(), ValuesAfterSwitching(L"1", L"id-1", L"ada@mail.example"));
+}
+
 TEST_F(GuaranteeDialogsOnDesktop, APurchasesIdIsShownAndCopiedAsPlainText) {
   const std::wstring id = L"<a id=\"x\">TG-1</a> &amp; é";
   StoreEnabled(L"id-1", L"ada@mail.example");
@@ -170,6 +195,31 @@ TEST_F(GuaranteeDialogsOnDesktop, APurchasesIdIsShownAndCopiedAsPlainText) {
   Purchase(id);
   EXPECT_EQ(ClipboardText(), id);
   EXPECT_EQ(TakePings(), L"G=1");
+}
+
+TEST_F(GuaranteeDialogsOnDesktop, APurchaseCountsAsRegisteredOnlyWithTheWholeStoredAccount) {
+  const struct {
+    const wchar_t* id;
+    const wchar_t* email;
+    bool registered;
+  } accounts[] = {
+      {L"id-1", L"ada@mail.example", true},
+      {L"", L"ada@mail.example", false},
+      {L"id-1", L"", false},
+  };
+  for (const auto& [id, email, registered] : accounts) {
+    SCOPED_TRACE(email);
+    StoreEnabled(id, email);
+    const CWhenShown record{L"PurchaseRecordSuccess", [&](const CLiveDocument& dialog) {
+                              EXPECT_EQ(dialog.Shows("signin"), !registered);
+                              EXPECT_TRUE(dialog.Click("closebtn"));
+                            }};
+    const CWhenShown reminder = ClickInDialog("CloseDialog");
+    Purchase();
+    EXPECT_TRUE(record.HasRun());
+    EXPECT_EQ(reminder.HasRun(), !registered);
+    EXPECT_EQ(TakePings(), L"G=1");
+  }
 }
 
 TEST_F(GuaranteeDialogsOnDesktop, APurchaseWithoutAnAccountAsksTwiceToSignIn) {

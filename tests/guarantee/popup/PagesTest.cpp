@@ -165,6 +165,9 @@ TEST_F(GuaranteePagesOnDesktop, AnAutomaticOfferYieldsToOtherWindowsAndOutlastsA
     EXPECT_EQ(m_control->ShowOfferPage(kBGXPageOffer, true, true), E_FAIL);
     EXPECT_EQ(m_control->ShowNotification(kBGXNotifyEligibleSite), E_FAIL);
     EXPECT_FALSE(FindPopupWindow());
+    EXPECT_EQ(m_control->ShowNotification(kBGXNotifyEnableSuccess), S_OK);
+    EXPECT_TRUE(FindPopupWindow()) << "the feature's own success is told whatever is open";
+    m_control->ClosePopup();
   }
   const CLiveDocument automatic = OpenAutomatically(kBGXPageOffer);
   standin::ClickAt(kElsewhere);
@@ -173,9 +176,26 @@ TEST_F(GuaranteePagesOnDesktop, AnAutomaticOfferYieldsToOtherWindowsAndOutlastsA
   const CLiveDocument asked = OpenByClick();
   standin::ClickAt(kElsewhere);
   EXPECT_TRUE(standin::PumpUntil([&] { return !asked.IsOpen(); }));
-  EXPECT_EQ(TakePings(), L"A=1 A=2");
+  EXPECT_EQ(TakePings(), L"E=1 A=1 A=2");
   EXPECT_EQ(m_control->ShowNotification(kBGXNotifyEligibleSite), S_OK);
   EXPECT_TRUE(FindPopupWindow()) << "the site did not count as notified";
+}
+
+TEST_F(GuaranteePagesOnDesktop,
+       AnAutomaticOfferLeftByALinkStillHoldsTheNextPageUntilTheSiteChanges) {
+  constexpr POINT kElsewhere{900, 700};
+  ASSERT_TRUE(OpenAutomatically(kBGXPageOffer).Click("LearnMore"));
+  EXPECT_FALSE(FindPopupWindow());
+
+  const CLiveDocument held = OpenByClick();
+  standin::ClickAt(kElsewhere);
+  ASSERT_TRUE(held.Click("Terms"));
+
+  Rate(kBGXSiteAnywhere);
+  const CLiveDocument asked = OpenByClick();
+  standin::ClickAt(kElsewhere);
+  EXPECT_TRUE(standin::PumpUntil([&] { return !asked.IsOpen(); }));
+  EXPECT_EQ(TakePings(), L"A=1 A=1 A=2");
 }
 
 TEST_F(GuaranteePagesOnDesktop, WhatTheHostHadNoServiceForLeavesNoTrace) {
@@ -215,6 +235,14 @@ TEST_F(GuaranteePagesOnDesktop, AShopIsNotifiedOnceInAWindowAndNeverOnceExcluded
   EXPECT_THAT(Settings().ValueNames(kExclusionKey), ElementsAre(L"shop.example"));
   Restart();
   EXPECT_FALSE(notifies(L"https://shop.example/"));
+  Settings().SetString(kExclusionKey, L"Other.example", L"");
+  EXPECT_TRUE(notifies(L"https://other.example/")) << "letter case counts";
+
+  probe::Fail("host.GetLocationUrl");
+  ASSERT_TRUE(ShowPendingPopup().Click("DontRemindMe"));
+  EXPECT_TRUE(FindPopupWindow()) << "a tab without an address excludes nothing";
+  probe::ClearFaults();
+  EXPECT_THAT(Settings().ValueNames(kExclusionKey), ElementsAre(L"Other.example", L"shop.example"));
   EXPECT_EQ(TakePings(), L"");
 }
 
@@ -225,6 +253,9 @@ TEST_F(GuaranteePagesOnDesktop, ANotificationLastsAsLongAsTheConfigurationSays) 
   EXPECT_EQ(m_control->ShowNotification(kBGXNotifyEligibleSite), E_FAIL);
   EXPECT_FALSE(FindPopupWindow());
   EXPECT_EQ(TakePings(), L"E=1");
+  Settings().DeleteValue(kConfigurationKey, L"BGXEligibleTimeout");
+  EXPECT_EQ(m_control->ShowNotification(kBGXNotifyEligibleSite), S_OK);
+  EXPECT_FALSE(FindPopupWindow()) << "the shop counts as notified in this window";
 
   Settings().SetDword(kConfigurationKey, L"BGXSuccessTimeout", 20);
   EXPECT_EQ(m_control->ShowNotification(kBGXNotifyEnableSuccess), S_OK);

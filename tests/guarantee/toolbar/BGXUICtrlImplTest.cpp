@@ -47,6 +47,50 @@ TEST_F(GuaranteeButton, ATitleUpdateDoesNotUndoARatingThatIsStillQueued) {
   EXPECT_EQ(m_control->EvaluateOffer(false), kBGXOfferPage);
 }
 
+TEST_F(GuaranteeButton, WritesARatingOnceUntilItIsForcedOrTheAccountHeldItBack) {
+  const auto writes = [&](BGXSiteRating rating, bool force) {
+    const uint32_t before = probe::CallCount("host.RefreshToolbarElement");
+    EXPECT_EQ(m_control->SetSiteRating(rating, force), S_OK);
+    RunPending();
+    return probe::CallCount("host.RefreshToolbarElement") - before;
+  };
+  EXPECT_EQ(writes(kBGXSiteAnywhere, false), 0U);
+  EXPECT_EQ(writes(kBGXSiteAnywhere, true), 1U);
+  EXPECT_EQ(writes(kBGXSiteFull, false), 1U);
+  EXPECT_EQ(writes(kBGXSiteFull, false), 0U);
+
+  StoreEnabled(L"id-1", L"ada@mail.example");
+  SignIn(L"id-2", L"bob@mail.example");
+  EXPECT_EQ(writes(kBGXSiteAnywhere, false), 0U);
+  EXPECT_EQ(ButtonAttribute(L"bgxRating"), L"7");
+  SignIn(L"id-1", L"ada@mail.example");
+  EXPECT_EQ(writes(kBGXSiteAnywhere, false), 1U) << "a rating held back is tried again";
+  EXPECT_EQ(ButtonAttribute(L"bgxRating"), L"1");
+}
+
+TEST_F(GuaranteeButton, IsKnownByItsIdInAnyCaseAndOnlyByAClick) {
+  const struct {
+    ToolbarEventCode code;
+    const wchar_t* id;
+    uint32_t titles;
+  } events[] = {
+      {kToolbarClick, L"voTB_BGX", 1},  {kToolbarClick, L"VOTB_bgx", 1},
+      {kToolbarClick, L"voTB_BGX2", 0}, {kToolbarClick, L"voTB_BG", 0},
+      {kToolbarFocus, L"voTB_BGX", 0},  {kToolbarKey, L"voTB_BGX", 0},
+  };
+  for (const auto& [code, id, titles] : events) {
+    const uint32_t before = probe::CallCount("host.SetToolbarAttribute");
+    bool handled = false;
+    EXPECT_EQ(m_control->OnElementEvent(code, id, nullptr, nullptr, &handled), S_OK);
+    EXPECT_FALSE(handled);
+    // A click asks for the offer, which brings the title up to date.
+    EXPECT_EQ(probe::CallCount("host.SetToolbarAttribute") - before, titles) << id;
+  }
+  bool handled = false;
+  EXPECT_EQ(m_control->OnElementEvent(kToolbarClick, nullptr, nullptr, nullptr, &handled),
+            E_INVALIDARG);
+}
+
 TEST_F(GuaranteeButton, HasADocumentForEveryBrowser) {
   for (const BrowserType browser : {kBrowserTypeIE, kBrowserTypeFirefox, kBrowserTypeChrome}) {
     m_control->Uninitialize();
