@@ -1,3 +1,5 @@
+#include "runtime/resources/LocalizedResources.h"
+#include "support/Bstr.h"
 #include "support/DataCollections.h"
 #include "tests/guarantee/GuaranteeTest.h"
 #include "tests/support/AllocationFault.h"
@@ -97,6 +99,28 @@ TEST_F(GuaranteeButton, HasADocumentForEveryBrowser) {
     UseBrowser(browser);
     Restart();
     EXPECT_EQ(ButtonAttribute(L"bgxRating"), L"1");
+  }
+}
+
+TEST_F(GuaranteeButton, NamesOneDocumentTwiceForEachBrowserAndNoneForAnother) {
+  const std::pair<uint32_t, const wchar_t*> kinds[] = {
+      {0, L"voBGXToolbar.html"},
+      {1, L"voBGXToolbar_FF.xul"},
+      {2, L"voBGXToolbarChrome.html"},
+      {3, L""},
+  };
+  for (const auto& [kind, expected] : kinds) {
+    HMODULE resources = nullptr;
+    HMODULE own = nullptr;
+    Bstr name;
+    Bstr second;
+    ASSERT_EQ(m_control->GetDocuments(ToolbarBrowserKind{kind}, &resources, &own, name.Put(),
+                                      second.Put()),
+              S_OK);
+    EXPECT_EQ(resources, GetLocalizedResourceModule());
+    EXPECT_TRUE(own);
+    EXPECT_EQ(name.View(), expected);
+    EXPECT_EQ(second.View(), expected);
   }
 }
 
