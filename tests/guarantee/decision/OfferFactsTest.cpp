@@ -13,8 +13,15 @@ TEST_F(OfferFacts, EachSwitchAloneMakesTheBrowserIneligible) {
     EXPECT_EQ(CBGXHelper::IsOfferEligible(browser, eligible), S_OK);
     return eligible;
   };
+  const auto opened = [] {
+    return probe::CallCount("qkConf.OpenKey") + probe::CallCount("qkConf.OpenConfigurationKey");
+  };
+  const uint32_t before = opened();
   EXPECT_FALSE(isEligible(kBrowserTypeIE));
   EXPECT_FALSE(isEligible(kBrowserTypeFirefox));
+  EXPECT_EQ(opened(), before) << "another browser reads nothing";
+  EXPECT_TRUE(isEligible());
+  EXPECT_GT(opened(), before);
 
   constexpr const wchar_t* kOptions = L"Dynamic\\QVO\\Settings\\InstOps";
   const struct {

@@ -181,6 +181,21 @@ TEST_F(GuaranteeDialogsOnDesktop, ActionsAreMatchedWithoutRegardToCase) {
   EXPECT_EQ(StoredValues(), ValuesAfterSwitching(L"1", L"id-1", L"ada@mail.example"));
 }
 
+TEST_F(GuaranteeDialogsOnDesktop, AClaimLinkWithAnActionOpensTheClaimPageAndThenActs) {
+  StoreEnabled();
+  const Values enabled = StoredValues();
+  const CWhenShown question{L"#Disable", [](const CLiveDocument& dialog) {
+                              dialog.Element("ClaimURL")->SetAttribute("action", L"cancelDisable");
+                              EXPECT_TRUE(dialog.Click("ClaimURL"));
+                            }};
+  ASSERT_TRUE(OpenByClick().Click("DisableBGX"));
+  EXPECT_TRUE(question.HasRun());
+  EXPECT_THAT(probe::Records("host.Navigate"),
+              ElementsAre(L"https://guarantee.talvor.example/claim [new window]"));
+  EXPECT_EQ(TakePings(), L"F=3 F=1");
+  EXPECT_EQ(StoredValues(), enabled);
+}
+
 TEST_F(GuaranteeDialogsOnDesktop, APurchasesIdIsShownAndCopiedAsPlainText) {
   const std::wstring id = L"<a id=\"x\">TG-1</a> &amp; é";
   StoreEnabled(L"id-1", L"ada@mail.example");
