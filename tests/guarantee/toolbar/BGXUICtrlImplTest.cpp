@@ -68,6 +68,12 @@ TEST_F(GuaranteeButton, WritesARatingOnceUntilItIsForcedOrTheAccountHeldItBack) 
   SignIn(L"id-1", L"ada@mail.example");
   EXPECT_EQ(writes(kBGXSiteAnywhere, false), 1U) << "a rating held back is tried again";
   EXPECT_EQ(ButtonAttribute(L"bgxRating"), L"1");
+
+  probe::Fail("host.GetToolbarElement");
+  EXPECT_EQ(writes(kBGXSiteFull, false), 0U);
+  probe::ClearFaults();
+  EXPECT_EQ(writes(kBGXSiteFull, false), 1U) << "so is one for a button that was not there";
+  EXPECT_EQ(ButtonAttribute(L"bgxRating"), L"7");
 }
 
 TEST_F(GuaranteeButton, IsKnownByItsIdInAnyCaseAndOnlyByAClick) {
