@@ -89,6 +89,13 @@ TEST_F(ChromeOfferOnDesktop, IgnoredUpToItsMaximumItRestsForADay) {
   EXPECT_EQ(Showings(), 0U);
 }
 
+TEST_F(ChromeOfferOnDesktop, ComesAlsoWhenChromeDoesNotTellItsWindow) {
+  Browse();
+  probe::Fail("host.GetOwnerWindow", {.times = 1});
+  AdvanceTimers(1s);
+  EXPECT_TRUE(FindPopupWindow());
+}
+
 TEST_F(ChromeOfferOnDesktop, OtherBrowsersAndASwitchedOffPopupShowNothing) {
   Settings().SetDword(m_user.toolbar, L"AddSearchProvider_IE_11.0", 0);
   EXPECT_FALSE(IsOfferedInANewWindow(kBrowserTypeIE));

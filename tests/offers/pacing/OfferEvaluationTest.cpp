@@ -101,6 +101,24 @@ TEST_F(OfferEvaluationTest, AnAnsweredOfferReturnsAfterHalfAYearWithANewVersion)
   EXPECT_EQ(Settings().Dword(m_user.homePage, L"PopupDisplayedPerBrowser"), 1U);
 }
 
+TEST_F(OfferEvaluationTest, AnOfferAnsweredInChromeComesToInternetExplorerOnlyWithANewVersion) {
+  ASSERT_EQ(COfferRecords{}.RecordDefaultSearchOfferAnswered(kBrowserTypeChrome), S_OK);
+  ASSERT_EQ(COfferRecords{}.RecordHomePageOfferAnswered(kBrowserTypeChrome), S_OK);
+  const std::pair<const wchar_t*, OfferFlags> cases[] = {
+      {nullptr, kNone}, {L"2015", kNone}, {L"2014", kBoth}};
+  for (const auto& [lastVersion, offers] : cases) {
+    for (const std::wstring& key : {m_user.search, m_user.homePage}) {
+      lastVersion ? Settings().SetString(key, L"LastProductVersion_IE", lastVersion)
+                  : Settings().DeleteValue(key, L"LastProductVersion_IE");
+    }
+    EXPECT_EQ(Evaluate(), offers) << (lastVersion ? lastVersion : L"missing");
+  }
+  // The rest period still runs, and so does Chrome's answer.
+  for (const std::wstring& key : {m_user.search, m_user.homePage}) {
+    EXPECT_EQ(Settings().Dword(key, L"PopupDisplayedPerBrowser"), 2U);
+  }
+}
+
 TEST_F(OfferEvaluationTest, ProtectedDefaultsAreReportedOnceInPlaceOfTheOffers) {
   standin::ProtectInternetExplorerDefaults();
   EXPECT_EQ(Evaluate(), kNone);

@@ -29,6 +29,19 @@ TEST_F(OfferRecordsTest, TimeRunsFromTheAnswerInTheFirstBrowser) {
   }
 }
 
+TEST_F(OfferRecordsTest, AnotherAnswerInTheSameBrowserStartsTheTimeAgain) {
+  for (int answer = 0; answer < 2; ++answer) {
+    EXPECT_EQ(m_records.RecordSearchOfferShown(kBrowserTypeIE), S_OK);
+    EXPECT_EQ(m_records.RecordDefaultSearchOfferAnswered(kBrowserTypeIE), S_OK);
+    EXPECT_EQ(m_records.RecordHomePageOfferAnswered(kBrowserTypeIE), S_OK);
+    Clock().Advance(24h);
+  }
+  const UnixTime again = m_start + 86'400;
+  EXPECT_EQ(Settings().Time(m_user.toolbar, L"WaitTimeToShowSafeSearchPopup"), again);
+  EXPECT_EQ(Settings().Time(m_user.search, L"DefaultSearchOfferTargetDate"), again + 15'724'800);
+  EXPECT_EQ(Settings().Time(m_user.homePage, L"HomepageTargetDate"), again + 15'724'800);
+}
+
 TEST_F(OfferRecordsTest, NeverStaysNever) {
   Settings().SetTime(m_user.homePage, L"HomepageTargetDate", kNever);
   Settings().SetTime(m_user.toolbar, L"ChromeExtnTargetDate", kNever);

@@ -209,10 +209,26 @@ TEST_F(PortalFlow, TheHomePagesAnswerLeadsToWhateverIsLeft) {
 
   probe::SetKnob("qkPipe.ProfileState", 2);
   Visit(FinishPage(L"homepage") + L"&then=defsearch");
-  const Texts effects = Press(L"ok");
-  EXPECT_THAT(effects, testing::IsSupersetOf({L"C=5 h=TSPL", L"B=5 h=TSPL"}));
+  // The home page is answered first, and the tab goes back to the portal, which is told all.
+  EXPECT_THAT(Press(L"ok"), ElementsAre(L"secToolbarInstallSuccess", L"defSearchInstallSuccess",
+                                        L"keyvaneInstallSuccess", L"showIeEnableAllButton",
+                                        L"C=5 h=TSPL", L"B=5 h=TSPL", L"A=0 h=TSPL"));
   EXPECT_EQ(Window().Url(),
             L"https://portal.talvor.example/client?&flowType=hardened&launchpoint=enableall");
+}
+
+TEST_F(PortalFlow, TheProductsHomePageCountsOnlyWhereNewTabsShowItToo) {
+  Open(kPortal);
+  TakeEffects();
+  Window().Browser().SetHomePage(kHomePageStart, L"https://search.talvor.example/");
+  EXPECT_THAT(Visit(kPortal), ElementsAre(L"secToolbarInstallSuccess", L"homePageInstallSuccess"));
+
+  CRegistryKey tabs;
+  ASSERT_EQ(
+      tabs.Create(HKEY_CURRENT_USER, LR"(Software\Microsoft\Internet Explorer\TabbedBrowsing)"),
+      ERROR_SUCCESS);
+  ASSERT_EQ(tabs.SetDword(L"NewTabPageShow", 0), ERROR_SUCCESS);
+  EXPECT_THAT(Visit(kPortal), ElementsAre(L"secToolbarInstallSuccess"));
 }
 
 TEST_F(PortalFlow, WithoutProtectedDefaultsOnlyThePagesOwnStepsAct) {

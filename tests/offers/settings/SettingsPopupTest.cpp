@@ -1,7 +1,9 @@
 #include "offers/settings/ToolbarSettingsUICtrlImpl.h"
+#include "platform/host/markup/Document.h"
 #include "platform/setup/UserSettings.h"
 #include "runtime/settings/SettingsKeys.h"
 #include "runtime/user/UserSid.h"
+#include "support/Bstr.h"
 #include "tests/support/PopupTest.h"
 #include "tests/support/Settings.h"
 #include "tests/support/UserLocale.h"
@@ -38,6 +40,30 @@ TEST_F(SettingsButton, ThatCannotBeMadeIsNotLeftOnTheToolbar) {
   EXPECT_EQ(CToolbarSettingsUICtrlImpl::CreateInstance(control, Window().Id(), UIHost()), E_FAIL);
   EXPECT_FALSE(control);
   EXPECT_FALSE(Window().Toolbar().HasControl(kControlSettings));
+}
+
+TEST_F(SettingsButton, NamesOneDocumentTwiceForEachBrowserItKnows) {
+  ComPtr<CToolbarSettingsUICtrlImpl> control;
+  ASSERT_EQ(CToolbarSettingsUICtrlImpl::CreateInstance(control, Window().Id(), UIHost()), S_OK);
+  const std::pair<uint32_t, const wchar_t*> cases[] = {
+      {0, L"ToolbarSettings.html"},
+      {1, L"ToolbarSettings_FF.xul"},
+      {2, L"ToolbarSettingsChrome.html"},
+      {3, L""},
+  };
+  for (const auto& [kind, expected] : cases) {
+    HMODULE resources = nullptr;
+    HMODULE own = nullptr;
+    Bstr name;
+    Bstr second;
+    ASSERT_EQ(
+        control->GetDocuments(ToolbarBrowserKind{kind}, &resources, &own, name.Put(), second.Put()),
+        S_OK);
+    EXPECT_EQ(name.View(), expected);
+    EXPECT_EQ(second.View(), expected);
+    if (kind < 3) EXPECT_TRUE(standin::LoadMarkup(resources, name.View())) << expected;
+  }
+  control->Uninitialize();
 }
 
 class SettingsPopupOnDesktop : public PopupTest {
