@@ -249,6 +249,12 @@ TEST_F(StatusPaneOnDesktop, OffersToTurnProtectionOnBehindThePassword) {
   EXPECT_TRUE(notice.HasRun());
 }
 
+TEST_F(StatusPaneOnDesktop, OffersNoSettingWhereTheToolbarIsToShowNone) {
+  Settings().SetDword(kToolbarKey, L"ShowSettingsItems", 0);
+  probe::SetKnob("kxCred.PasswordEnabled", 1);
+  EXPECT_FALSE(Open(kRatingProtectionOff).Shows("ErrorButton"));
+}
+
 TEST_F(StatusPaneOnDesktop, OutlivesAWindowThatClosesUnderItsDialog) {
   const CLiveDocument pane = Open(kRatingCaution);
   const standin::CWhenShown report{
