@@ -75,6 +75,30 @@ TEST_F(StatusPaneOnDesktop, HidesTheButtonsTooltipUntilItCloses) {
   EXPECT_EQ(ButtonAttribute(L"title"), L"This page is a known fraud.");
 }
 
+TEST_F(StatusPaneOnDesktop, OpensOnceForADoubleClickOnEitherStatusButton) {
+  ComPtr<IToolbarElement> button;
+  ASSERT_EQ(Window().Toolbar().GetElement(L"voTB_StatusBar", button.Put()), S_OK);
+  const auto click = [&](const wchar_t* id, ToolbarEventCode code = kToolbarClick) {
+    m_toolbar->OnElementEvent(code, id, button.Get(), nullptr, nullptr);
+    return FindPopupWindow() != nullptr;
+  };
+
+  // Chrome's own button stands for the status button.
+  ASSERT_TRUE(click(L"BROWSER_ACTION_UIELEMENT"));
+  const CLiveDocument pane = WaitForPane();
+  ASSERT_TRUE(pane.Click("ClosePane"));
+  ASSERT_TRUE(Closes(pane));
+  EXPECT_FALSE(click(L"voTB_StatusBar"));
+  ASSERT_TRUE(click(L"voTB_StatusBar")) << "a refused click is not the first of the next pair";
+  const CLiveDocument second = WaitForPane();
+  ASSERT_TRUE(second.Click("ClosePane"));
+  ASSERT_TRUE(Closes(second));
+
+  Clock().Advance(std::chrono::seconds{1});
+  EXPECT_FALSE(click(L"voTB_StatusBar", kToolbarFocus));
+  EXPECT_TRUE(click(L"VOTB_STATUSBAR"));
+}
+
 TEST_F(StatusPaneOnDesktop, GivesTheTooltipBackWhenItsDocumentDoesNotLoad) {
   probe::Fail("ORVHTML.LoadDocument");
   Window().ClickInToolbar(L"voTB_StatusBar");
