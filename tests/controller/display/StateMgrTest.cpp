@@ -39,6 +39,33 @@ TEST_F(StateMgr, SkipsOnlyAnUnforcedPostOfWhatIsShown) {
   EXPECT_FALSE(Deliver(kRatingSafe, kAlways));
   probe::ClearFaults();
   EXPECT_TRUE(Deliver(kRatingSafe, kIfChanged));
+
+  // What came with the rating is kept all the same.
+  const ComPtr<ISiteRatingDetails> details = MakeObject<CDetails>();
+  m_manager->PostState({kRatingSafe, {.details = details}}, kIfChanged);
+  RunPending();
+  EXPECT_EQ(m_manager->GetStateInfo().details.details, details);
+}
+
+TEST_F(StateMgr, ChangesOnlyWhatAClientGivesOfALook) {
+  EXPECT_EQ(m_manager->GetShownState(), kRatingSafe);
+  EXPECT_EQ(m_manager->GetPaneUrl(), L"res://SiteRatingPane.html");
+
+  m_manager->UpdateState(kRatingCaution, kStatusUnchanged, nullptr, L"res://Other.html", nullptr);
+  EXPECT_EQ(m_manager->GetPaneUrl(), L"res://SiteRatingPane.html");
+  Deliver(kRatingCaution, CStateMgr::Write::kAlways);
+  EXPECT_EQ(m_manager->GetPaneUrl(), L"res://Other.html");
+  EXPECT_EQ(m_manager->GetHelpTopic(), L"TOMN_ID_browse_with_caution_VJ");
+  EXPECT_EQ(ButtonAttribute(L"voRating"), L"voTB_Status_Warn");
+  EXPECT_EQ(ButtonAttribute(L"title"), L"Take care on this site.");
+  EXPECT_EQ(Toolbar().Text(L"voTB_StatusText_2"), L"Caution");
+
+  m_manager->UpdateState(kRatingCaution, kStatusUnchanged, L"Careful", nullptr, L"Other_topic");
+  RunPending();
+  EXPECT_EQ(m_manager->GetPaneUrl(), L"res://Other.html");
+  EXPECT_EQ(m_manager->GetHelpTopic(), L"Other_topic");
+  EXPECT_EQ(Toolbar().Text(L"voTB_StatusText_2"), L"Careful");
+  EXPECT_EQ(ButtonAttribute(L"title"), L"Take care on this site.");
 }
 
 TEST_F(StateMgr, KeepsShowingWhatItHadForAStateThatItDoesNotKnow) {
@@ -102,6 +129,75 @@ TEST_F(StateMgr, FinishesAWriteWithTheLookThatItBeganWith) {
   Toolbar().SetObserver(nullptr);
   EXPECT_THAT(saboteur.ratings, ElementsAre(L"voTB_Status_Red", L"voTB_Status_Green"));
   EXPECT_EQ(Toolbar().Text(L"voTB_StatusText_2"), L"Fine");
+}
+
+// A toolbar document that tells a form factor of its own choosing.
+class CFormFactorDocument final : public CObject<IToolbarDocument> {
+ public:
+  CFormFactorDocument(IToolbarDocument* document, HRESULT answer, uint32_t formFactor) noexcept
+      : m_document{document}, m_answer{answer}, m_formFactor{formFactor} {}
+
+  HRESULT GetElement(const wchar_t* id, IToolbarElement** element) noexcept override {
+    return m_document->GetElement(id, element);
+  }
+  HRESULT GetFormFactor(ToolbarFormFactor* formFactor) noexcept override {
+    if (m_answer == S_OK) *formFactor = ToolbarFormFactor{m_formFactor};
+    return m_answer;
+  }
+  HRESULT RegisterControl(ToolbarControlId, IUICtrl*) noexcept override { return E_NOTIMPL; }
+  HRESULT UnregisterControl(IUICtrl*) noexcept override { return E_NOTIMPL; }
+  HRESULT SetToolbarName(const wchar_t*) noexcept override { return E_NOTIMPL; }
+  HRESULT SetControlText(IUICtrl*, const wchar_t*) noexcept override { return E_NOTIMPL; }
+  HRESULT GetRect(RECT*) noexcept override { return E_NOTIMPL; }
+  HRESULT Update() noexcept override { return E_NOTIMPL; }
+
+ private:
+  const ComPtr<IToolbarDocument> m_document;
+  const HRESULT m_answer;
+  const uint32_t m_formFactor;
+};
+
+using StateLook = ToolbarTest;
+
+TEST_F(StateLook, GoesWhereTheFormFactorSaysAndNowhereForOneThatIsUnknown) {
+  struct Case {
+    HRESULT answer;
+    uint32_t formFactor;
+    bool title;
+    bool menuTooltip;
+    bool words;
+  };
+  const Case cases[] = {
+      {S_OK, 0, true, false, true},
+      {S_FALSE, 1, true, false, true},  // left unset, which is 0
+      {S_OK, 1, false, true, true},
+      {S_OK, 2, false, false, false},
+  };
+  constexpr wchar_t kUntouched[] = L"-";
+  constexpr wchar_t kTooltip[] = L"This page is a known fraud.";
+  UseBrowser(kBrowserTypeFirefox);
+  Start();
+  standin::CDocument& toolbar = Toolbar();
+  for (const Case& each : cases) {
+    SCOPED_TRACE(testing::Message() << each.answer << " " << each.formFactor);
+    toolbar.SetAttribute(*toolbar.FindById(L"voTB_StatusBar"), L"title", kUntouched);
+    toolbar.SetAttribute(*toolbar.FindById(L"voTB_MenuButtonTooltip"), L"value", kUntouched);
+    toolbar.SetText(toolbar.FindById(L"voTB_StatusText_2"), kUntouched);
+
+    ComPtr<CStateMgr> manager;
+    const auto document =
+        MakeObject<CFormFactorDocument>(&Window().Toolbar(), each.answer, each.formFactor);
+    ASSERT_EQ(CStateMgr::CreateInstance(manager, document.Get(), Window().Id(), UIHost()), S_OK);
+    manager->PostState({kRatingKnownBad});
+    RunPending();
+    manager->Shutdown();
+
+    EXPECT_EQ(ButtonAttribute(L"voRating"), L"voTB_Status_Red");
+    EXPECT_EQ(ButtonAttribute(L"title"), each.title ? kTooltip : kUntouched);
+    EXPECT_EQ(toolbar.Attribute(L"voTB_MenuButtonTooltip", L"value"),
+              each.menuTooltip ? kTooltip : kUntouched);
+    EXPECT_EQ(toolbar.Text(L"voTB_StatusText_2"), each.words ? L"Unsafe" : kUntouched);
+  }
 }
 
 }  // namespace

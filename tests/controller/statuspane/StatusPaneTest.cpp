@@ -1,3 +1,5 @@
+#include "htmlui/popup/PopupWindowImpl.h"
+#include "platform/common/ImportPatch.h"
 #include "platform/host/desktop/BrowserFrame.h"
 #include "platform/html/driver/LiveDocument.h"
 #include "runtime/settings/SettingsKeys.h"
@@ -9,6 +11,14 @@ namespace vo {
 namespace {
 
 using standin::CLiveDocument;
+
+std::vector<UINT> g_autoCloseTimes;
+
+UINT_PTR WINAPI NoteAutoCloseTimer(HWND window, UINT_PTR id, UINT elapse, TIMERPROC procedure) {
+  if (id == kPopupTimerAutoClose) g_autoCloseTimes.push_back(elapse);
+  return standin::SystemFunction<decltype(SetTimer)>(L"user32.dll", "SetTimer")(window, id, elapse,
+                                                                                procedure);
+}
 
 class StatusPaneOnDesktop : public ToolbarTest {
  protected:
@@ -26,14 +36,22 @@ class StatusPaneOnDesktop : public ToolbarTest {
     return standin::PumpUntil([&] { return !pane.IsOpen(); });
   }
 
+  // The details of the checks that have a level in the verdict.
+  RatingDetails DetailsOf(const standin::Verdict& verdict) {
+    Window().SiteInformation().SetVerdict(verdict);
+    const auto detail = [&](uint32_t check) {
+      ComPtr<ISubRatingItem> item;
+      ComPtr<IOrvBase> found;
+      if (Window().SiteInformation().GetSubRatingItem(kCategorySecurity, check, item.Put()) == S_OK)
+        item->GetDetailItem(found.Put());
+      return found;
+    };
+    return {.info = Query<ISiteRatingInfo>(detail(kCheckSiteReputation)),
+            .item = Query<INotifyEventItem>(detail(kCheckBrowserAttack))};
+  }
+
   RatingDetails DetailsNaming(const wchar_t* hostName) {
-    Window().SiteInformation().SetVerdict({.siteLevel = kLevelCaution, .hostName = hostName});
-    ComPtr<ISubRatingItem> check;
-    Window().SiteInformation().GetSubRatingItem(kCategorySecurity, kCheckSiteReputation,
-                                                check.Put());
-    ComPtr<IOrvBase> item;
-    check->GetDetailItem(item.Put());
-    return {.info = Query<ISiteRatingInfo>(item)};
+    return DetailsOf({.siteLevel = kLevelCaution, .hostName = hostName});
   }
 
   standin::CBrowserFrame m_frame{Host(), Window()};
@@ -57,6 +75,30 @@ TEST_F(StatusPaneOnDesktop, HidesTheButtonsTooltipUntilItCloses) {
   EXPECT_EQ(ButtonAttribute(L"title"), L"This page is a known fraud.");
 }
 
+TEST_F(StatusPaneOnDesktop, OpensOnceForADoubleClickOnEitherStatusButton) {
+  ComPtr<IToolbarElement> button;
+  ASSERT_EQ(Window().Toolbar().GetElement(L"voTB_StatusBar", button.Put()), S_OK);
+  const auto click = [&](const wchar_t* id, ToolbarEventCode code = kToolbarClick) {
+    m_toolbar->OnElementEvent(code, id, button.Get(), nullptr, nullptr);
+    return FindPopupWindow() != nullptr;
+  };
+
+  // Chrome's own button stands for the status button.
+  ASSERT_TRUE(click(L"BROWSER_ACTION_UIELEMENT"));
+  const CLiveDocument pane = WaitForPane();
+  ASSERT_TRUE(pane.Click("ClosePane"));
+  ASSERT_TRUE(Closes(pane));
+  EXPECT_FALSE(click(L"voTB_StatusBar"));
+  ASSERT_TRUE(click(L"voTB_StatusBar")) << "a refused click is not the first of the next pair";
+  const CLiveDocument second = WaitForPane();
+  ASSERT_TRUE(second.Click("ClosePane"));
+  ASSERT_TRUE(Closes(second));
+
+  Clock().Advance(std::chrono::seconds{1});
+  EXPECT_FALSE(click(L"voTB_StatusBar", kToolbarFocus));
+  EXPECT_TRUE(click(L"VOTB_STATUSBAR"));
+}
+
 TEST_F(StatusPaneOnDesktop, GivesTheTooltipBackWhenItsDocumentDoesNotLoad) {
   probe::Fail("ORVHTML.LoadDocument");
   Window().ClickInToolbar(L"voTB_StatusBar");
@@ -74,14 +116,80 @@ TEST_F(StatusPaneOnDesktop, OpensByItselfForTheRatingThatWasJustSet) {
 }
 
 TEST_F(StatusPaneOnDesktop, ClosesByItselfOnlyWhenItOpenedByItself) {
+  const standin::CImportPatch timers{GetModuleHandleW(nullptr), "SetTimer", NoteAutoCloseTimer};
   Open(kRatingBrowserWarn);
   EXPECT_FALSE(ExpireAutoClose());
 
   ASSERT_EQ(m_toolbar->ShowStatusPaneTimed(), S_OK);
   RunPending();
   const CLiveDocument pane = WaitForPane();
+  EXPECT_THAT(g_autoCloseTimes, ElementsAre(10'000U));
   EXPECT_TRUE(ExpireAutoClose());
   EXPECT_TRUE(Closes(pane));
+}
+
+TEST_F(StatusPaneOnDesktop, CountsTheThreatsThatAreKnownInTheirRows) {
+  struct Row {
+    const wchar_t* label;
+    const wchar_t* count;
+    const wchar_t* countClass;
+  };
+  struct Case {
+    RatingState state;
+    bool siteCounts;
+    bool attacks;
+    const wchar_t* paneClass;
+    const wchar_t* description;
+    std::vector<Row> rows;
+  };
+  const Row computer{L"Computer threats", L"1", L"count"};
+  const Row identity{L"Identity threats", L"2", L"count"};
+  const Row annoyances{L"Annoyances", L"4", L"count"};
+  // The sum is given a label too, which the document keeps hidden: it has words of its own.
+  const Row sum{L"", L"7", L"count"};
+  const Row attacks{L"Attacks from this page", L"3", L"count"};
+  const std::vector<Row> zeros{{L"Computer threats", L"0", L"none"},
+                               {L"Identity threats", L"0", L"none"},
+                               {L"Annoyances", L"0", L"none"},
+                               {L"", L"0", L"none"}};
+  const std::vector<Row> counted{computer, identity, annoyances, sum};
+  const auto andAttacks = [&](std::vector<Row> rows) {
+    rows.push_back(attacks);
+    return rows;
+  };
+  const Case cases[] = {
+      {kRatingSafe, true, true, L"neutral", L"no", andAttacks(zeros)},
+      {kRatingPIIFormSuspicious, true, false, L"neutral", L"no", zeros},
+      {kRatingSecured, true, false, L"tsecured", L"no", counted},
+      {kRatingCaution, false, false, L"warn", L"no", {}},
+      {kRatingPIIFormSuspiciousShop, true, false, L"warn", L"no", counted},
+      {kRatingBrowserWarn, false, true, L"red", L"yes", {attacks}},
+      {kRatingBrowserWarnShopBad, false, true, L"red", L"yes", andAttacks(zeros)},
+      {kRatingBrowserBadShopBad, true, true, L"red", L"yes", andAttacks(counted)},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(static_cast<uint32_t>(each.state));
+    const CLiveDocument pane =
+        Open(each.state, DetailsOf({.siteLevel = each.siteCounts ? kLevelCaution : kLevelNotChecked,
+                                    .attackLevel = each.attacks ? kLevelCaution : kLevelNotChecked,
+                                    .threats = {1, 2, 4},
+                                    .attacks = 3}));
+    EXPECT_EQ(pane.Attribute("ContentArea", "state"), each.paneClass);
+    EXPECT_EQ(pane.Attribute("StatusPaneDesc", "show"), each.description);
+    EXPECT_EQ(pane.Attribute("Threats", "show"), L"yes");
+    for (size_t number = 1; number <= 5; ++number) {
+      SCOPED_TRACE(number);
+      const std::string count = "thread_cnt_r" + std::to_string(number);
+      if (number > each.rows.size()) {
+        EXPECT_FALSE(pane.Shows(count.c_str()));
+        continue;
+      }
+      const Row& row = each.rows[number - 1];
+      EXPECT_EQ(pane.Text(("thread_text_r" + std::to_string(number)).c_str()), row.label);
+      EXPECT_EQ(pane.Text(count.c_str()), row.count);
+      EXPECT_EQ(pane.Attribute(count.c_str(), "class"), row.countClass);
+    }
+  }
 }
 
 TEST_F(StatusPaneOnDesktop, HangsFromThePageWithoutAnArrowWhenThereIsNoButton) {
@@ -163,6 +271,12 @@ TEST_F(StatusPaneOnDesktop, OffersToTurnProtectionOnBehindThePassword) {
                                    }};
   ASSERT_TRUE(pane.Click("ErrorButton"));
   EXPECT_TRUE(notice.HasRun());
+}
+
+TEST_F(StatusPaneOnDesktop, OffersNoSettingWhereTheToolbarIsToShowNone) {
+  Settings().SetDword(kToolbarKey, L"ShowSettingsItems", 0);
+  probe::SetKnob("kxCred.PasswordEnabled", 1);
+  EXPECT_FALSE(Open(kRatingProtectionOff).Shows("ErrorButton"));
 }
 
 TEST_F(StatusPaneOnDesktop, OutlivesAWindowThatClosesUnderItsDialog) {
