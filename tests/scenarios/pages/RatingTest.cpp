@@ -138,6 +138,18 @@ TEST_F(Rating, AFrameChangesTheToolbarOnlyWithAThreat) {
   EXPECT_EQ(Window().Page().Text(L"BadURL"), L"http://ads.example/");
 }
 
+TEST_F(Rating, ABlockPageIsNotRatedWhileItsBlockIsShown) {
+  Start(kBrowserTypeIE, "known-bad");
+  Window().Visit(kSite);
+  const std::wstring blockPage = Window().Url();
+  Window().Tab().Raise<INewNavigationEvent>({.url = kOtherSite, .flag = false});
+  const uint32_t lookups = probe::CallCount("host.GetSiteRating");
+  Window().Tab().Raise<IPageUrlUpdateEvent>({.flag = false, .otherUrl = blockPage.c_str()});
+  RunPending();
+  EXPECT_EQ(probe::CallCount("host.GetSiteRating"), lookups);
+  EXPECT_EQ(Colour(), L"Red");
+}
+
 TEST_F(Rating, AnyAddressIsRatedAndBlocked) {
   const std::wstring longUrl = L"http://site.example/" + std::wstring(200'000, L'x');
   for (const wchar_t* url : {static_cast<const wchar_t*>(nullptr), L"", longUrl.c_str()}) {
