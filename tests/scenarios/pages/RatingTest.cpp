@@ -94,6 +94,13 @@ TEST_F(Rating, APageKeepsItsRatingUntilTheNextHasArrived) {
   Rate(VerdictNamed("engine-error"));
   BeginVisit(kSite);
   EXPECT_EQ(Colour(), L"Gray");
+
+  Rate(VerdictNamed("caution"));
+  Window().Visit(kSite);
+  Rate(VerdictNamed("safe"));
+  probe::Fail("host.GetSiteRating");
+  Window().Visit(kSite);
+  EXPECT_EQ(Colour(), L"Warn") << "a verdict that cannot be had";
 }
 
 TEST_F(Rating, AChangeDuringTheLoadCountsOnlyWhenItIsAThreat) {
