@@ -1,3 +1,4 @@
+#include "platform/setup/Product.h"
 #include "sdk/UIExtension.h"
 #include "tests/scenarios/pages/PageScenario.h"
 
@@ -55,6 +56,15 @@ TEST_P(BlockPagesIn, EachThreatGetsItsFilledPageWithBothWaysOut) {
 TEST_P(BlockPagesIn, TheFullReportOpensBesideTheBlockPage) {
   Start(GetParam(), "known-bad");
   Window().Visit(kSite);
+  if (GetParam() == kBrowserTypeChrome) {
+    EXPECT_THAT(Attribute(L"DReport", L"href"),
+                StartsWith(L"https://report.talvor.example/site?url="));
+    EXPECT_EQ(Attribute(L"DReport", L"target"), L"_blank");
+  } else {
+    EXPECT_EQ(Attribute(L"DReport", L"href"),
+              Format(L"https://www.talvor.example/vo/detailedreport#{}", kSite));
+    EXPECT_EQ(Attribute(L"DReport", L"target"), L"(none)");
+  }
   Window().ClickInPage(L"DReport");
 
   EXPECT_THAT(probe::Records("host.NewWindow"),
@@ -119,11 +129,10 @@ TEST_F(BlockPages, CarryTheProductsParametersWithTheDateOfTheFirstOne) {
   Clock().Advance(72h);
   Window().Visit(kSite);
 
-  const std::wstring parameters = Attribute(L"param-text", L"value");
-  EXPECT_THAT(parameters,
-              StartsWith(L"&prt=TSPL&chn=retail&geo=US&ver=22.5.0.10&locale=en_US&tpr=111&guid="));
-  EXPECT_THAT(parameters, EndsWith(L"&doi=2016-03-01"));
-  EXPECT_THAT(parameters, Not(HasSubstr(L"guid=&")));
+  EXPECT_EQ(Attribute(L"param-text", L"value"),
+            Format(L"&prt=TSPL&chn=retail&geo=US&ver=22.5.0.10&locale=en_US&tpr=111&guid={}"
+                   L"&doi=2016-03-01",
+                   standin::kInstalledMachineId));
 }
 
 TEST_F(BlockPages, HideWhatTheProductDoesNotOffer) {

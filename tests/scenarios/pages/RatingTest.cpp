@@ -94,6 +94,13 @@ TEST_F(Rating, APageKeepsItsRatingUntilTheNextHasArrived) {
   Rate(VerdictNamed("engine-error"));
   BeginVisit(kSite);
   EXPECT_EQ(Colour(), L"Gray");
+
+  Rate(VerdictNamed("caution"));
+  Window().Visit(kSite);
+  Rate(VerdictNamed("safe"));
+  probe::Fail("host.GetSiteRating");
+  Window().Visit(kSite);
+  EXPECT_EQ(Colour(), L"Warn") << "a verdict that cannot be had";
 }
 
 TEST_F(Rating, AChangeDuringTheLoadCountsOnlyWhenItIsAThreat) {
@@ -136,6 +143,18 @@ TEST_F(Rating, AFrameChangesTheToolbarOnlyWithAThreat) {
   Window().Tab().LoadFrame(L"http://ads.example/");
   RunPending();
   EXPECT_EQ(Window().Page().Text(L"BadURL"), L"http://ads.example/");
+}
+
+TEST_F(Rating, ABlockPageIsNotRatedWhileItsBlockIsShown) {
+  Start(kBrowserTypeIE, "known-bad");
+  Window().Visit(kSite);
+  const std::wstring blockPage = Window().Url();
+  Window().Tab().Raise<INewNavigationEvent>({.url = kOtherSite, .flag = false});
+  const uint32_t lookups = probe::CallCount("host.GetSiteRating");
+  Window().Tab().Raise<IPageUrlUpdateEvent>({.flag = false, .otherUrl = blockPage.c_str()});
+  RunPending();
+  EXPECT_EQ(probe::CallCount("host.GetSiteRating"), lookups);
+  EXPECT_EQ(Colour(), L"Red");
 }
 
 TEST_F(Rating, AnyAddressIsRatedAndBlocked) {

@@ -18,6 +18,14 @@ class Records : public PageScenario {
     return Format(L"{}\\SubmissionList\\{}", list, number);
   }
 
+  // The records in each list, as "PageBad=2 PII=0".
+  std::wstring Submissions() {
+    const auto count = [&](const std::wstring& list) {
+      return Settings().Dword(list, L"SubmissionListCount").value_or(0);
+    };
+    return Format(L"PageBad={} PII={}", count(m_pageBadList), count(m_piiList));
+  }
+
   const std::wstring m_pageBadList = Key(L"Toolbar\\PageBadSubmissions");
   const std::wstring m_piiList = Key(L"Toolbar\\PIISubmissions");
 };
@@ -27,29 +35,36 @@ TEST_F(Records, EachBlockAndEachChoiceIsCountedAndPingedOnce) {
     const char* verdict;
     const wchar_t* counters;
     std::vector<std::wstring> pings;
+    const wchar_t* submissions;
   } cases[] = {
       {"suspicious",
        L"SuspViewed=1 Suspicious=1",
-       {L"11003 1001 (1,0) A=NA", L"11003 1011 (1,0) A=NA"}},
+       {L"11003 1001 (1,0) A=NA", L"11003 1011 (1,0) A=NA"},
+       L"PageBad=0 PII=0"},
       {"known-bad",
        L"BadViewed=1 SitesProtected=1",
-       {L"11003 1000 (1,0) A=NA", L"11003 1010 (1,0) A=NA"}},
+       {L"11003 1000 (1,0) A=NA", L"11003 1010 (1,0) A=NA"},
+       L"PageBad=0 PII=0"},
       {"page-bad",
        L"SitesWebwardProtected=1",
-       {L"11004 1000 (1,0) A=NA", L"11004 1010 (1,0) A=NA"}},
-      {"pii-form", L"", {L"11004 1001 (1,0) A=NA", L"11004 1011 (1,0) A=NA"}},
-      {"browser-attack", L"BadViewed=1 SitesProtected=1", {}},
+       {L"11004 1000 (1,0) A=NA", L"11004 1010 (1,0) A=NA"},
+       L"PageBad=2 PII=0"},
+      {"pii-form", L"", {L"11004 1001 (1,0) A=NA", L"11004 1011 (1,0) A=NA"}, L"PageBad=0 PII=2"},
+      {"browser-attack", L"BadViewed=1 SitesProtected=1", {}, L"PageBad=0 PII=0"},
   };
-  for (const auto& [verdict, counters, pings] : cases) {
+  for (const auto& [verdict, counters, pings, submissions] : cases) {
     SCOPED_TRACE(verdict);
     Start(kBrowserTypeIE, verdict);
-    Settings().DeleteKey(Key(L"Statistics"));
+    for (const std::wstring& key : {Key(L"Statistics"), m_pageBadList, m_piiList}) {
+      Settings().DeleteKey(key);
+    }
     Window().Visit(kSite);
     Window().Tab().ChangeVerdict(VerdictNamed(verdict));
     RunPending();
     Window().ClickInPage(L"ViewAnyway");
     EXPECT_EQ(Counters(), counters);
     EXPECT_EQ(TakePings(), pings);
+    EXPECT_EQ(Submissions(), submissions);
   }
 }
 
@@ -62,6 +77,7 @@ TEST_F(Records, AnAuthenticatedSiteCountsAtEachVisitAndAWarningNever) {
   EXPECT_EQ(Window().Url(), kSite);
   EXPECT_EQ(Counters(), L"SitesAuthenticated=2");
   EXPECT_THAT(TakePings(), IsEmpty());
+  EXPECT_EQ(Submissions(), L"PageBad=0 PII=0");
 }
 
 TEST_F(Records, ThePingNamesThePageOnlyWhereThatIsAllowed) {

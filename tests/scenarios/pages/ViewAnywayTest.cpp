@@ -17,6 +17,9 @@ TEST_F(ViewAnyway, LastsForOneVisitToAFraudOrAnAttack) {
     SCOPED_TRACE(verdict);
     Start(kBrowserTypeIE, verdict);
     VisitAndViewAnyway();
+    for (const wchar_t* list : {L"\\PageBadViewAnyway", L"\\PIIViewAnyway"}) {
+      EXPECT_FALSE(Settings().HasKey(standin::UserSettingsKey() + list));
+    }
 
     Window().Tab().ChangeVerdict(VerdictNamed(verdict));
     Window().Tab().LoadFrame(L"http://ads.example/");
