@@ -28,6 +28,8 @@ constexpr const wchar_t* kAddresses[] = {
     kViewAnywayLink,
     kChromeViewAnywayLink,
     L"https://www.talvor.example/vo/detailedreport#site.example"};
+// An event that names the view-anyway link is the browser following it: the user's choice.
+constexpr size_t kEventAddresses = 3;
 
 uint64_t SeedOfThisRun() {
   if (const char* given = std::getenv("ANY_ORDER_SEED")) return std::strtoull(given, nullptr, 10);
