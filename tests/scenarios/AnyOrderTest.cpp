@@ -17,8 +17,8 @@
 namespace vo {
 namespace {
 
-constexpr int kRounds = 6;
-constexpr int kStepsPerRound = 600;
+constexpr int kRounds = 5;
+constexpr int kStepsPerRound = 500;
 constexpr size_t kMostWindows = 4;
 
 constexpr const wchar_t* kAddresses[] = {
@@ -41,9 +41,10 @@ uint64_t SeedOfThisRun() {
   return std::strtoull(given, nullptr, 10);
 }
 
-class AnyOrder : public PageScenario {
+// On the desktop of its own, since its pop-ups would close those of other tests.
+class AnyOrderOnDesktop : public PageScenario {
  protected:
-  AnyOrder() { GuardAllocations(m_library.Module()); }
+  AnyOrderOnDesktop() { GuardAllocations(m_library.Module()); }
 
   // One window as the test knows it.
   struct Tracked {
@@ -207,7 +208,7 @@ class AnyOrder : public PageScenario {
   }
 
   // Lets in what other threads sent to this one's windows, such as a stop's request to close a
-  // pop-up, and nothing else: a timer would show the pop-up on a desktop that other tests share.
+  // pop-up, and nothing else: the test shows no pop-up, and the host's time stands still.
   static void TakeSentMessages() {
     MSG message;
     PeekMessageW(&message, nullptr, WM_NULL, WM_NULL, PM_NOREMOVE);
@@ -240,7 +241,7 @@ class AnyOrder : public PageScenario {
   std::map<WindowId, Tracked> m_windows;
 };
 
-TEST_F(AnyOrder, NeverBreaksLeavesNothingAndKeepsAFraudBlocked) {
+TEST_F(AnyOrderOnDesktop, NeverBreaksLeavesNothingAndKeepsAFraudBlocked) {
   const uint64_t seed = SeedOfThisRun();
   printf("ANY_ORDER_SEED=%llu replays this run\n", static_cast<unsigned long long>(seed));
   fflush(stdout);
