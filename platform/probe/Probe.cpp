@@ -27,7 +27,7 @@ constinit std::atomic<bool> g_recording = false;
 constinit std::atomic<bool> g_hasFaults = false;
 
 template <class Value>
-Value ValueOr(const ByName<Value>& map, std::string_view name, Value fallback) {
+Value ValueOr(const ByName<Value>& map, std::string_view name, const Value& fallback) {
   const auto found = map.find(name);
   return found == map.end() ? fallback : found->second;
 }
