@@ -82,7 +82,11 @@ std::vector<std::wstring> TakeRecords(std::string_view topic) noexcept {
 
 uint32_t CallCount(std::string_view operation) noexcept {
   const std::scoped_lock lock{g_state.mutex};
-  return ValueOr(g_state.calls, operation, 0U);
+  uint32_t count = 0;
+  for (const auto& [name, calls] : g_state.calls) {
+    if (Covers(operation, name)) count += calls;
+  }
+  return count;
 }
 
 void SetKnob(std::string_view name, int64_t value) noexcept {

@@ -31,7 +31,8 @@ PROBE_API void Record(std::string_view topic, std::wstring_view text) noexcept;
 
 // For the tests and the tour.
 
-// Off at first. While it is on, records are kept and calls are counted by name.
+// Off at first. While it is on, records are kept and calls are counted by name. A name that ends
+// in a dot counts all that begin with it, "" all.
 PROBE_API void SetRecording(bool on) noexcept;
 [[nodiscard]] PROBE_API std::vector<std::wstring> Records(std::string_view topic) noexcept;
 [[nodiscard]] PROBE_API std::vector<std::wstring> TakeRecords(std::string_view topic) noexcept;

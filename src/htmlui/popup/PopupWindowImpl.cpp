@@ -21,14 +21,15 @@ UINT AsyncResizeMessage() noexcept {
   return message;
 }
 
-// Only its own thread can destroy a window; any other has to ask.
+// Only its own thread can destroy a window; any other has to ask, and does not wait for the answer:
+// the window's thread may itself be waiting for the one that closes it.
 void DestroyPopupWindow(HWND window) noexcept {
   if (!window) return;
   if (GetWindowThreadProcessId(window, nullptr) == GetCurrentThreadId()) {
     if (DestroyWindow(window)) return;
     TraceError(L"The pop-up could not be destroyed: error {}", GetLastError());
   }
-  SendMessageW(window, WM_CLOSE, 0, 0);
+  SendNotifyMessageW(window, WM_CLOSE, 0, 0);
 }
 
 // The shadow is a style of the class, which is no matter while there is only one window of it.
