@@ -31,8 +31,10 @@ bool OpenStore(BrowserDefault which, CRegistryKey& key) {
 }  // namespace
 
 bool IsIEDefaultsProtected() noexcept {
-  CRegistryKey key;
-  return OpenStore(BrowserDefault::kHomePage, key);
+  return Guarded(false, [] {
+    CRegistryKey key;
+    return OpenStore(BrowserDefault::kHomePage, key);
+  });
 }
 
 bool IsValueInProtectedStore(BrowserDefault which) {
