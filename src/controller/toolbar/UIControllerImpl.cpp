@@ -43,7 +43,7 @@ bool ClientTakes(const ComPtr<CUIExtensionSrvc>& service, BOOL& handled, Raise r
 
 }  // namespace
 
-CUIControllerImpl::~CUIControllerImpl() { Uninitialize(); }
+CUIControllerImpl::~CUIControllerImpl() { TearDown(); }
 
 HRESULT CUIControllerImpl::Initialize(IToolbarSite* site, WindowId windowId,
                                       IUIHost* host) noexcept {
@@ -98,6 +98,11 @@ void CUIControllerImpl::NameToolbar() const {
 }
 
 HRESULT CUIControllerImpl::Uninitialize() noexcept {
+  Run([&] { m_rundown.Begin(); });
+  return S_OK;
+}
+
+void CUIControllerImpl::TearDown() noexcept {
   Unsubscribe();
   m_searchOffer.Uninitialize();
   m_statusPane.Uninitialize();
@@ -110,7 +115,8 @@ HRESULT CUIControllerImpl::Uninitialize() noexcept {
   if (leaving.extension) leaving.extension->Uninitialize();
   if (leaving.stateMgr) leaving.stateMgr->Shutdown();
   if (leaving.document) TRACE_IF_FAILED(leaving.document->UnregisterControl(this));
-  return S_OK;
+  // As constructed: it may be initialized again.
+  m_rundown.Reset();
 }
 
 ToolbarContext CUIControllerImpl::Context() const noexcept {
@@ -175,12 +181,14 @@ HRESULT CUIControllerImpl::ShowStatusPane(IToolbarElement* anchor, UINT autoClos
 }
 
 HRESULT CUIControllerImpl::OnStateChanged(StateId id, StateData) noexcept {
-  if (id == kClosePane) {
-    m_statusPane.Close();
-  } else if (id == kOpenPaneTimed) {
-    const auto anchor = FindToolbarElement(Context().document.Get(), kStatusBarElement);
-    Guarded([&] { ShowStatusPane(anchor.Get(), kTimedPaneMs); });
-  }
+  Run([&] {
+    if (id == kClosePane) {
+      m_statusPane.Close();
+    } else if (id == kOpenPaneTimed) {
+      const auto anchor = FindToolbarElement(Context().document.Get(), kStatusBarElement);
+      Guarded([&] { ShowStatusPane(anchor.Get(), kTimedPaneMs); });
+    }
+  });
   return S_OK;
 }
 
@@ -224,16 +232,18 @@ HRESULT CUIControllerImpl::GetDocuments(ToolbarBrowserKind kind, HMODULE* resour
 }
 
 HRESULT CUIControllerImpl::OnDocumentComplete() noexcept {
-  if (const ComPtr<CStateMgr> stateMgr = StateMgr()) {
-    const StateRecord latest = stateMgr->GetLatestState();
-    SetState(latest.state, latest.details);
-  }
-  return Guarded(E_OUTOFMEMORY, [&] {
-    const std::wstring tooltip = LoadResourceString(ToolbarString::kHideToolbarTooltip);
-    const auto button = FindToolbarElement(Context().document.Get(), L"voHideToolbarButton");
-    if (button && !tooltip.empty())
-      TRACE_IF_FAILED(button->SetAttribute(L"title", tooltip.c_str()));
-    return S_OK;
+  return Run([&] {
+    if (const ComPtr<CStateMgr> stateMgr = StateMgr()) {
+      const StateRecord latest = stateMgr->GetLatestState();
+      SetState(latest.state, latest.details);
+    }
+    return Guarded(E_OUTOFMEMORY, [&] {
+      const std::wstring tooltip = LoadResourceString(ToolbarString::kHideToolbarTooltip);
+      const auto button = FindToolbarElement(Context().document.Get(), L"voHideToolbarButton");
+      if (button && !tooltip.empty())
+        TRACE_IF_FAILED(button->SetAttribute(L"title", tooltip.c_str()));
+      return S_OK;
+    });
   });
 }
 
@@ -243,15 +253,17 @@ HRESULT CUIControllerImpl::OnElementEvent(ToolbarEventCode code, const wchar_t* 
   const bool onStatusButton =
       EqualsNoCase(elementId, kStatusBarElement) || EqualsNoCase(elementId, kBrowserActionElement);
 
-  Guarded([&] {
-    if (onStatusButton && m_statusPane.IsVisible()) {
-      m_clicks.Forget();
-    } else if (m_clicks.Accept(onStatusButton ? kStatusBarElement : elementId,
-                               UptimeMilliseconds())) {
-      if (onStatusButton) ShowStatusPane(element, 0);
-      return;
-    }
-    TraceInfo(L"Ignored a click on {}", elementId);
+  Run([&] {
+    Guarded([&] {
+      if (onStatusButton && m_statusPane.IsVisible()) {
+        m_clicks.Forget();
+      } else if (m_clicks.Accept(onStatusButton ? kStatusBarElement : elementId,
+                                 UptimeMilliseconds())) {
+        if (onStatusButton) ShowStatusPane(element, 0);
+        return;
+      }
+      TraceInfo(L"Ignored a click on {}", elementId);
+    });
   });
   return S_OK;
 }
@@ -264,36 +276,37 @@ HRESULT CUIControllerImpl::OnDocumentRelease(bool closing) noexcept {
 void CUIControllerImpl::OnClick(const wchar_t* elementId, BOOL* handled) noexcept {
   if (!elementId || !handled) return;
   // The window may be closed while a command's dialog is open.
-  const ComPtr<CUIControllerImpl> keepAlive{this};
-  Guarded([&] {
-    const auto raise = [&](IToolbarEventSink& client) { client.OnClick(elementId, handled); };
-    if (!ClientTakes(GetExtensionService(), *handled, raise)) Commands().OnLink(elementId);
+  Run([&] {
+    Guarded([&] {
+      const auto raise = [&](IToolbarEventSink& client) { client.OnClick(elementId, handled); };
+      if (!ClientTakes(GetExtensionService(), *handled, raise)) Commands().OnLink(elementId);
+    });
   });
 }
 
 void CUIControllerImpl::OnElementNotify(const wchar_t* elementId, BOOL* handled) noexcept {
   if (!elementId || !handled) return;
   const auto raise = [&](IToolbarEventSink& client) { client.OnElementNotify(elementId, handled); };
-  Guarded([&] { ClientTakes(GetExtensionService(), *handled, raise); });
+  Run([&] { Guarded([&] { ClientTakes(GetExtensionService(), *handled, raise); }); });
 }
 
 void CUIControllerImpl::OnChange(const wchar_t* elementId, uint32_t value, BOOL* handled) noexcept {
   if (!elementId || !handled) return;
-  Guarded([&] {
-    const auto raise = [&](IToolbarEventSink& client) {
-      client.OnChange(elementId, value, handled);
-    };
-    if (ClientTakes(GetExtensionService(), *handled, raise)) return;
-    if (!EqualsNoCase(elementId, L"cbSubmission")) return;
-    Commands().SetSubmissionMode(value != 0);
-    *handled = TRUE;
+  const auto raise = [&](IToolbarEventSink& client) { client.OnChange(elementId, value, handled); };
+  Run([&] {
+    Guarded([&] {
+      if (ClientTakes(GetExtensionService(), *handled, raise)) return;
+      if (!EqualsNoCase(elementId, L"cbSubmission")) return;
+      Commands().SetSubmissionMode(value != 0);
+      *handled = TRUE;
+    });
   });
 }
 
 void CUIControllerImpl::OnCommand(uint32_t code, BOOL* handled) noexcept {
   if (!handled) return;
   const auto raise = [&](IToolbarEventSink& client) { client.OnCommand(code, handled); };
-  Guarded([&] { ClientTakes(GetExtensionService(), *handled, raise); });
+  Run([&] { Guarded([&] { ClientTakes(GetExtensionService(), *handled, raise); }); });
 }
 
 void CUIControllerImpl::OnElementBroadcast(const wchar_t* elementId, uintptr_t argument) noexcept {
@@ -301,14 +314,14 @@ void CUIControllerImpl::OnElementBroadcast(const wchar_t* elementId, uintptr_t a
   const auto raise = [&](IToolbarEventSink& client) {
     client.OnElementBroadcast(elementId, argument);
   };
-  Guarded([&] { ClientTakes(GetExtensionService(), neverHandled, raise); });
+  Run([&] { Guarded([&] { ClientTakes(GetExtensionService(), neverHandled, raise); }); });
 }
 
+// Also when taking the controller apart closes the pane: the button gets its tooltip back.
 void CUIControllerImpl::OnPaneClosed() noexcept { m_statusPane.OnPaneClosed(); }
 
 bool CUIControllerImpl::OnPaneButton(std::wstring_view elementId, RatingState state) {
-  const ComPtr<CUIControllerImpl> keepAlive{this};
-  return Commands().OnPaneButton(elementId, state);
+  return Run([&] { return Commands().OnPaneButton(elementId, state); });
 }
 
 bool CUIControllerImpl::ShouldShowSettingsItems() noexcept { return vo::ShouldShowSettingsItems(); }

@@ -11,6 +11,7 @@
 #include "controller/toolbar/StatusPaneOpener.h"
 #include "controller/toolbar/ToolbarCommands.h"
 #include "controller/toolbar/ToolbarContext.h"
+#include "runtime/Rundown.h"
 #include "runtime/host/StateSubscriberBase.h"
 
 namespace vo {
@@ -18,8 +19,10 @@ namespace vo {
 // The toolbar side of one browser window: the site-rating control, its status pane and the window's
 // UI extension service.
 //
-// The rating may be set and read from any thread; all else belongs to the window's. The host holds
-// the controller until Uninitialize, which is due after a failed Initialize too.
+// The rating may be set and read from any thread; all else belongs to the window's, but for
+// Uninitialize, which is due after a failed Initialize too. The host holds the controller until
+// then, and its calls may overlap a stop on another thread: the last of them to leave takes the
+// controller apart.
 class CUIControllerImpl final : public CObject<IUICtrl, IToolbarEventTarget, CStateSubscriberBase>,
                                 private IStatusPaneSink {
  public:
@@ -83,6 +86,14 @@ class CUIControllerImpl final : public CObject<IUICtrl, IToolbarEventTarget, CSt
   [[nodiscard]] bool OnPaneButton(std::wstring_view elementId, RatingState state) override;
   [[nodiscard]] bool ShouldShowSettingsItems() noexcept override;
 
+  // The way in for the calls of the host, the status pane and the state manager.
+  template <class Body>
+  auto Run(Body&& body) {
+    const ComPtr<CUIControllerImpl> keepAlive{this};
+    return m_rundown.Run(body, [&] { TearDown(); });
+  }
+  void TearDown() noexcept;
+
   HRESULT JoinToolbar();
   HRESULT CreateServices();
   void NameToolbar() const;
@@ -92,6 +103,7 @@ class CUIControllerImpl final : public CObject<IUICtrl, IToolbarEventTarget, CSt
   [[nodiscard]] ComPtr<CStateMgr> StateMgr() const noexcept;
   [[nodiscard]] CToolbarCommands Commands() noexcept { return {Context(), m_statusPane}; }
 
+  CRundown m_rundown;
   // Taken before the state manager's, never after.
   qk::CCriticalSection m_lock;
   ToolbarContext m_context;

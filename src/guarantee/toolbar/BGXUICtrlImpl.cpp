@@ -71,6 +71,15 @@ HRESULT CBGXUICtrlImpl::InitBGXUICtrl(WindowId windowId, IUIHost* host) {
 }
 
 void CBGXUICtrlImpl::Uninitialize() noexcept {
+  const ComPtr<CBGXUICtrlImpl> keepAlive{this};
+  if (!m_rundown.TryEnter()) return;
+  m_rundown.Begin();
+  if (m_rundown.Leave()) return TearDown();
+  // A call of the host's is still inside, maybe in a dialog's loop: nothing that it leads to opens.
+  if (const ComPtr<CBGXPopupWindow> popup = CurrentParts().popup) popup->Uninitialize();
+}
+
+void CBGXUICtrlImpl::TearDown() noexcept {
   Parts parts;
   {
     const qk::CScopedLock lock{m_lock};
@@ -132,23 +141,35 @@ HRESULT CBGXUICtrlImpl::GetDocuments(ToolbarBrowserKind kind, HMODULE* resourceM
                               secondDocument);
 }
 
+// Once the control has stopped, the host's calls answer as they would without its parts.
 HRESULT CBGXUICtrlImpl::OnDocumentComplete() noexcept {
-  m_featureEnabled = IsFeatureEnabled();
-  return UpdateButtonTitle();
+  HRESULT result = E_FAIL;
+  Run([&] {
+    m_featureEnabled = IsFeatureEnabled();
+    result = UpdateButtonTitle();
+  });
+  return result;
 }
 
 HRESULT CBGXUICtrlImpl::OnElementEvent(ToolbarEventCode code, const wchar_t* elementId,
                                        IToolbarElement*, IOrvBase* data, bool*) noexcept {
   RETURN_HR_IF(E_INVALIDARG, !elementId);
-  const ComPtr<IUICtrl> keepAlive{this};
-  if (code == kToolbarMessage) return OnExtensionMessage(data);
-  if (code == kToolbarClick && EqualsNoCase(elementId, kGuaranteeButtonId)) OnButtonClick();
-  return S_OK;
+  HRESULT result = code == kToolbarMessage ? E_FAIL : S_OK;
+  Run([&] {
+    if (code == kToolbarMessage) {
+      result = OnExtensionMessage(data);
+    } else if (code == kToolbarClick && EqualsNoCase(elementId, kGuaranteeButtonId)) {
+      OnButtonClick();
+    }
+  });
+  return result;
 }
 
 HRESULT CBGXUICtrlImpl::OnStateChanged(StateId id, StateData) noexcept {
-  if (id == kControlStateClosePopup) ClosePopup();
-  if (id == kControlStateFeatureEnabled) ShowNotification(kBGXNotifyEnableSuccess);
+  Run([&] {
+    if (id == kControlStateClosePopup) ClosePopup();
+    if (id == kControlStateFeatureEnabled) ShowNotification(kBGXNotifyEnableSuccess);
+  });
   return S_OK;
 }
 

@@ -2,14 +2,15 @@
 
 #include "guarantee/popup/BGXPopupWindow.h"
 #include "guarantee/toolbar/BGXGlobalEventCallback.h"
+#include "runtime/Rundown.h"
 
 namespace vo {
 
 // The shopping guarantee's button on one window's toolbar, and the way into the whole feature.
 //
 // It is called on the window's thread, but for CreateInstance and Uninitialize. The latter may even
-// come from inside a dialog's loop, so each call works on its own references to the parts.
-// Afterwards every operation ends quietly.
+// come from inside a dialog's loop, so each call works on its own references to the parts, and the
+// last of the host's calls to leave takes them apart. Afterwards every operation ends quietly.
 class CBGXUICtrlImpl final : public CObject<IUICtrl, CStateSubscriberBase> {
  public:
   // Uninitialize has to follow a success; a failure leaves nothing behind.
@@ -45,6 +46,14 @@ class CBGXUICtrlImpl final : public CObject<IUICtrl, CStateSubscriberBase> {
     ComPtr<CBGXGlobalEventCallback> eventCallback;
   };
 
+  // The way in for the calls of the host and the state manager.
+  template <class Body>
+  auto Run(Body&& body) {
+    const ComPtr<CBGXUICtrlImpl> keepAlive{this};
+    return m_rundown.Run(body, [&] { TearDown(); });
+  }
+  void TearDown() noexcept;
+
   [[nodiscard]] HRESULT InitBGXUICtrl(WindowId windowId, IUIHost* host);
   [[nodiscard]] Parts CurrentParts() const noexcept;
   template <class Action>
@@ -54,6 +63,7 @@ class CBGXUICtrlImpl final : public CObject<IUICtrl, CStateSubscriberBase> {
   void OnButtonClick() noexcept;
   HRESULT OnExtensionMessage(IOrvBase* data) noexcept;
 
+  CRundown m_rundown;
   qk::CCriticalSection m_lock;  // Guards the parts once the host knows the control.
   Parts m_parts;
   bool m_featureEnabled = false;  // When the button's document was last loaded.

@@ -62,6 +62,10 @@ HRESULT CToolbarSettingsUICtrlImpl::Initialize(WindowId windowId, IUIHost* host)
 }
 
 void CToolbarSettingsUICtrlImpl::Uninitialize() noexcept {
+  Run([&] { m_rundown.Begin(); });
+}
+
+void CToolbarSettingsUICtrlImpl::TearDown() noexcept {
   if (const auto toolbar = std::move(m_toolbarDocument)) {
     TRACE_IF_FAILED(toolbar->UnregisterControl(this));
   }
@@ -84,7 +88,9 @@ HRESULT CToolbarSettingsUICtrlImpl::GetDocuments(ToolbarBrowserKind kind, HMODUL
 HRESULT CToolbarSettingsUICtrlImpl::OnElementEvent(ToolbarEventCode code, const wchar_t* elementId,
                                                    IToolbarElement*, IOrvBase*, bool*) noexcept {
   RETURN_HR_IF(E_INVALIDARG, !elementId);
-  if (code == kToolbarClick && StartsWithNoCase(elementId, kButtonId)) ShowSettingsPopup();
+  if (code == kToolbarClick && StartsWithNoCase(elementId, kButtonId)) {
+    Run([&] { ShowSettingsPopup(); });
+  }
   return S_OK;
 }
 

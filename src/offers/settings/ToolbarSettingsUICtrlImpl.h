@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "offers/settings/PopupSettings.h"
+#include "runtime/Rundown.h"
 #include "sdk/host/Toolbar.h"
 
 namespace vo {
@@ -12,7 +13,8 @@ namespace vo {
                                        const std::optional<RECT>& window, int screenDpi) noexcept;
 
 // The toolbar's settings button, which opens the settings pop-up. The toolbar holds the control
-// until Uninitialize.
+// until Uninitialize, which may come from another thread while the host calls; the last call to
+// leave takes it apart.
 class CToolbarSettingsUICtrlImpl final : public CObject<IUICtrl> {
  public:
   // After a failure nothing of the control is left.
@@ -29,9 +31,18 @@ class CToolbarSettingsUICtrlImpl final : public CObject<IUICtrl> {
   HRESULT OnDocumentRelease(bool) noexcept override { return S_OK; }
 
  private:
+  // The way in for the host's calls.
+  template <class Body>
+  auto Run(Body&& body) {
+    const ComPtr<CToolbarSettingsUICtrlImpl> keepAlive{this};
+    return m_rundown.Run(body, [&] { TearDown(); });
+  }
+  void TearDown() noexcept;
+
   [[nodiscard]] HRESULT Initialize(WindowId windowId, IUIHost* host);
   HRESULT ShowSettingsPopup() noexcept;
 
+  CRundown m_rundown;
   WindowId m_windowId = kNoWindowId;
   ComPtr<IUIHost> m_host;
   ComPtr<IToolbarDocument> m_toolbarDocument;

@@ -89,6 +89,10 @@ HRESULT CSearchBoxUICtrlImpl::SubscribeToPageUpdates() noexcept {
 }
 
 void CSearchBoxUICtrlImpl::Uninitialize() noexcept {
+  Run([&] { m_rundown.Begin(); });
+}
+
+void CSearchBoxUICtrlImpl::TearDown() noexcept {
   if (const auto subscriber = std::move(m_subscriber)) subscriber->Unregister(m_host.Get());
   m_host.Reset();
   if (const auto dropDown = std::move(m_dropDown)) {
@@ -120,31 +124,35 @@ HRESULT CSearchBoxUICtrlImpl::GetDocuments(ToolbarBrowserKind kind, HMODULE* res
 }
 
 HRESULT CSearchBoxUICtrlImpl::OnDocumentComplete() noexcept {
-  return Guarded(E_OUTOFMEMORY, [&] {
-    ShowWhetherEmpty();
-    std::wstring tooltip;
-    std::ignore = SafeLoadString(tooltip);
-    m_field.Restore(m_currentText, tooltip);
-    return S_OK;
+  return Run([&] {
+    return Guarded(E_OUTOFMEMORY, [&] {
+      ShowWhetherEmpty();
+      std::wstring tooltip;
+      std::ignore = SafeLoadString(tooltip);
+      m_field.Restore(m_currentText, tooltip);
+      return S_OK;
+    });
   });
 }
 
 HRESULT CSearchBoxUICtrlImpl::OnDocumentRelease(bool) noexcept {
-  m_field.Forget();
+  Run([&] { m_field.Forget(); });
   return S_OK;
 }
 
 HRESULT CSearchBoxUICtrlImpl::OnElementEvent(ToolbarEventCode code, const wchar_t* elementId,
                                              IToolbarElement* element, IOrvBase* data,
                                              bool* handled) noexcept {
-  if (!m_provider || !element || !elementId || !handled) {
-    TraceIfFailed(E_INVALIDARG);
-    return S_OK;
-  }
-  return Guarded(E_OUTOFMEMORY, [&] {
-    if (EqualsNoCase(elementId, kSearchButtonId) && code == kToolbarClick) Search();
-    if (EqualsNoCase(elementId, kSearchFieldId)) OnFieldEvent(code, data, *handled);
-    return S_OK;
+  return Run([&] {
+    if (!m_provider || !element || !elementId || !handled) {
+      TraceIfFailed(E_INVALIDARG);
+      return S_OK;
+    }
+    return Guarded(E_OUTOFMEMORY, [&] {
+      if (EqualsNoCase(elementId, kSearchButtonId) && code == kToolbarClick) Search();
+      if (EqualsNoCase(elementId, kSearchFieldId)) OnFieldEvent(code, data, *handled);
+      return S_OK;
+    });
   });
 }
 
@@ -273,9 +281,13 @@ void CSearchBoxUICtrlImpl::CloseDropDown() noexcept {
 
 HRESULT CSearchBoxUICtrlImpl::OnPageUrlUpdate(IOrvBase* event) noexcept {
   RETURN_HR_IF(E_INVALIDARG, !event);
+  return Run([&] { return TakeTermsOfSearchPage(*event); });
+}
+
+HRESULT CSearchBoxUICtrlImpl::TakeTermsOfSearchPage(IOrvBase& event) noexcept {
   if (std::exchange(m_skipNextPageUpdate, false)) return S_OK;
   if (!m_provider || m_browserType == kBrowserTypeChrome) return S_OK;
-  const auto update = Query<IPageUrlUpdateEvent>(event);
+  const auto update = Query<IPageUrlUpdateEvent>(&event);
   if (!update) return S_OK;
 
   Guarded([&] {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "runtime/Object.h"
+#include "runtime/Rundown.h"
 #include "runtime/host/SubscriberImpl.h"
 #include "sdk/host/Services.h"
 #include "sdk/host/Toolbar.h"
@@ -16,8 +17,9 @@ namespace vo {
 // The search box on the toolbar of one window. It searches through the co-branded provider, shows
 // suggestions while the user types, and takes over the terms of a search engine's results page.
 //
-// It is used on the window's thread only. The toolbar and the publisher hold it until Uninitialize,
-// which its owner calls also after Initialize has failed.
+// It is used on the window's thread, but for Uninitialize, which its owner calls also after
+// Initialize has failed, and which may come from another thread while the host or the publisher
+// calls. They hold it until then, and the last call to leave takes it apart.
 class CSearchBoxUICtrlImpl final : public CObject<IUICtrl> {
  public:
   [[nodiscard]] static HRESULT CreateInstance(ComPtr<CSearchBoxUICtrlImpl>& out) noexcept;
@@ -40,10 +42,19 @@ class CSearchBoxUICtrlImpl final : public CObject<IUICtrl> {
   HRESULT OnDocumentRelease(bool closing) noexcept override;
 
  private:
+  // The way in for the calls of the host and the publisher.
+  template <class Body>
+  auto Run(Body&& body) {
+    const ComPtr<CSearchBoxUICtrlImpl> keepAlive{this};
+    return m_rundown.Run(body, [&] { TearDown(); });
+  }
+  void TearDown() noexcept;
+
   void CreateProvider(bool allowDefaultCountry) noexcept;
   void JoinToolbar() noexcept;
   HRESULT SubscribeToPageUpdates() noexcept;
   HRESULT OnPageUrlUpdate(IOrvBase* event) noexcept;
+  HRESULT TakeTermsOfSearchPage(IOrvBase& event) noexcept;
 
   void OnFieldEvent(ToolbarEventCode code, IOrvBase* data, bool& handled);
   void OnKey(const SearchBoxKey& key, bool& handled);
@@ -58,6 +69,7 @@ class CSearchBoxUICtrlImpl final : public CObject<IUICtrl> {
   [[nodiscard]] DropDownState GetDropDownState() const noexcept;
   void CloseDropDown() noexcept;
 
+  CRundown m_rundown;
   WindowId m_windowId = kNoWindowId;
   BrowserType m_browserType = kBrowserTypeUnknown;
   ComPtr<IUIHost> m_host;
