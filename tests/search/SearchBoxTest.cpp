@@ -1,3 +1,6 @@
+#include <functional>
+#include <thread>
+
 #include "runtime/text/StringCollection.h"
 #include "search/box/SearchBoxUICtrlImpl.h"
 #include "support/Format.h"
@@ -134,6 +137,45 @@ TEST_F(SearchBox, KeepsItsProviderWhenInitializedAgain) {
   SearchProviderInfo info;
   ASSERT_EQ(m_box->GetSearchProviderInfo(info), S_OK);
   EXPECT_FALSE(info.needsFormatting);
+}
+
+// A key that lifts and asks for suggestions; reading it runs `meanwhile` on another thread.
+class CKeyWithStop final : public CObject<IHtmlKeyEvent> {
+ public:
+  explicit CKeyWithStop(std::function<void()> meanwhile) : m_meanwhile{std::move(meanwhile)} {}
+
+  HRESULT GetKeyCode(uint32_t* key) noexcept override {
+    std::thread{m_meanwhile}.join();
+    *key = 'D';
+    return S_OK;
+  }
+  HRESULT IsKeyDown(bool* down) noexcept override {
+    *down = false;
+    return S_OK;
+  }
+  HRESULT GetAuxFlag(bool* flag) noexcept override {
+    *flag = false;
+    return S_OK;
+  }
+
+ private:
+  const std::function<void()> m_meanwhile;
+};
+
+TEST_F(SearchBox, AKeyThatAStopOnAnotherThreadOverlapsEndsAndThenTheBoxLeaves) {
+  Start();
+  Window().TypeInToolbar(kSearchFieldId, L"abc");
+  const ComPtr<CSearchBoxUICtrlImpl> box = m_box;
+  const auto key = MakeObject<CKeyWithStop>([&] { Stop(); });
+  Window().Toolbar().Raise(kToolbarKey, kSearchFieldId, key.Get());
+  EXPECT_FALSE(Window().Toolbar().HasControl(kControlSearchBox));
+
+  // Afterwards the host's calls find nothing to do.
+  bool handled = false;
+  EXPECT_EQ(box->OnElementEvent(kToolbarKey, kSearchFieldId, nullptr, key.Get(), &handled), S_OK);
+  EXPECT_EQ(box->OnElementEvent(kToolbarClick, kSearchButtonId, nullptr, nullptr, &handled), S_OK);
+  EXPECT_EQ(box->OnDocumentComplete(), S_OK);
+  EXPECT_THAT(probe::TakeRecords("host.Navigate"), IsEmpty());
 }
 
 class DropDownSelection : public HostTest {
