@@ -104,8 +104,8 @@ class AnyOrderOnDesktop : public PageScenario {
   }
 
   // Left out until they are mended or settled: a start or a stop on another thread overlaps only
-  // the work of the other windows, since the toolbar's controls, which the host calls directly, are
-  // not safe against a stop meanwhile, and a start in the middle of a navigation can leave the
+  // the work of the other windows and the window's own toolbar (its controls leave their teardown
+  // to the last call inside them), since a start in the middle of a navigation can leave the
   // window letting the fraud through later on; a visit runs to its end before anything else happens
   // in its window, since one overtaken by another, or by reloads and frames, can let the fraud
   // through too; and going back in the history may return to a page that was shown while the window
@@ -125,7 +125,8 @@ class AnyOrderOnDesktop : public PageScenario {
       window.Visit(address);
     };
     const size_t choice = Pick(16);
-    if (choice < 12 || choice > 14) TakeIn(tracked);
+    const bool onToolbar = choice == 9 || choice == 10;
+    if (!onToolbar && (choice < 12 || choice > 14)) TakeIn(tracked);
     tracked.history += Format(L" {}", choice);
     if (tracked.history.size() > 400) tracked.history.erase(0, tracked.history.size() - 400);
     switch (choice) {
