@@ -99,6 +99,7 @@ class CUIControllerInstance final : public CObject<IUIExtensionClient, CStateSub
   void ReadToolbarVisibility() noexcept;
 
   // IToolbarSite
+  IOrvBase* Owner() noexcept override { return static_cast<IUIExtensionClient*>(this); }
   std::wstring GetCurrentUrl() override;
   bool IsReady() const noexcept override { return true; }
   uint32_t GetNavigationState() const noexcept override { return IsReady(); }

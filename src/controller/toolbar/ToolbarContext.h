@@ -12,9 +12,10 @@ namespace vo {
 // What the toolbar of one window works with. Any part may be missing.
 //
 // A command works on a copy, because the window may be closed while a dialog's message loop runs.
-// The site is not counted, and so must not be asked after such a loop.
+// The copy keeps the site alive too; a site that has stopped answers nothing.
 struct ToolbarContext {
   IToolbarSite* site = nullptr;
+  ComPtr<IOrvBase> siteOwner;
   WindowId windowId = kNoWindowId;
   ComPtr<IUIHost> host;
   ComPtr<IBrowserWindow> browser;

@@ -50,6 +50,7 @@ HRESULT CUIControllerImpl::Initialize(IToolbarSite* site, WindowId windowId,
   RETURN_HR_IF(E_INVALIDARG, windowId == kNoWindowId || !site);
   RETURN_HR_IF(E_FAIL, !host);
   m_context.site = site;
+  m_context.siteOwner = site->Owner();
   m_context.windowId = windowId;
   m_context.host = host;
 

@@ -35,6 +35,7 @@ class ToolbarTest : public HostTest, protected IToolbarSite {
 
   [[nodiscard]] CUIExtensionSrvc& Service() { return *m_toolbar->GetExtensionService(); }
 
+  IOrvBase* Owner() noexcept override { return nullptr; }
   std::wstring GetCurrentUrl() override { return m_url; }
   bool IsReady() const noexcept override { return true; }
   uint32_t GetNavigationState() const noexcept override { return 1; }
