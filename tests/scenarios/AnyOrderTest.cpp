@@ -56,6 +56,9 @@ class AnyOrderOnDesktop : public PageScenario {
     std::future<HRESULT> otherThread;  // a start or a stop from there, until it is taken in
     bool otherThreadStarts = false;
     std::wstring history;  // since the latest visit, for the message of a failure
+    // Where a navigate-complete of the browser's own said the tab had arrived, since the latest
+    // visit.
+    std::wstring arrivalUrl;
   };
 
   size_t Pick(size_t count) {
@@ -105,24 +108,26 @@ class AnyOrderOnDesktop : public PageScenario {
 
   // Left out until they are mended or settled: a start or a stop on another thread overlaps only
   // the work of the other windows and the window's own toolbar (its controls leave their teardown
-  // to the last call inside them), since a start in the middle of a navigation can leave the
-  // window letting the fraud through later on; a visit runs to its end before anything else happens
-  // in its window, since one overtaken by another, or by reloads and frames, can let the fraud
-  // through too; and going back in the history may return to a page that was shown while the window
-  // was stopped.
+  // to the last call inside them); and going back in the history may return to a page that was
+  // shown while the window was stopped.
+  //
+  // A visit only sets out: whatever comes next may overtake it, another visit, a reload, a frame
+  // or a start or a stop, and the host's queue may take its turns while one runs elsewhere.
   void TakeOneStep(WindowId id) {
     Tracked& tracked = m_windows.at(id);
     standin::CHostWindow& window = WindowOf(id);
     const auto visit = [&](std::wstring_view address) {
-      // A visit to the address in the tab goes on with the one before, whatever guarded that.
-      const bool goesOn = address == window.Url();
+      // A visit to the address in the tab, or to the one that the browser last said the tab had
+      // arrived at, goes on with the one before, whatever guarded that.
+      const bool goesOn = address == window.Url() || address == tracked.arrivalUrl;
       tracked.isGuarded =
           (!goesOn || tracked.isGuarded) && tracked.isRunning && !tracked.otherThread.valid();
+      tracked.arrivalUrl.clear();
       // Following the block page's link by hand is the same choice as clicking it.
       const bool isLink = address == kViewAnywayLink || address == kChromeViewAnywayLink;
       if (isLink && window.Page().FindById(L"ViewAnyway")) tracked.userChoseToView = true;
       tracked.history += Format(L" [visit {} {}]", tracked.isGuarded, address);
-      window.Visit(address);
+      window.Tab().GoTo(address);
     };
     const size_t choice = Pick(16);
     const bool onToolbar = choice == 9 || choice == 10;
@@ -145,7 +150,7 @@ class AnyOrderOnDesktop : public PageScenario {
       case 5: window.Tab().Reload(); break;
       case 6: RunPending(); break;
       case 7: window.Tab().LoadFrame(L"http://ads.example/"); break;
-      case 8: RaiseEvent(window); break;
+      case 8: RaiseEvent(tracked, window); break;
       case 9:
         if (Toolbar().FindById(L"voTB_StatusBar")) window.ClickInToolbar(L"voTB_StatusBar");
         break;
@@ -168,7 +173,7 @@ class AnyOrderOnDesktop : public PageScenario {
     }
   }
 
-  void RaiseEvent(standin::CHostWindow& window) {
+  void RaiseEvent(Tracked& tracked, standin::CHostWindow& window) {
     const wchar_t* address = kAddresses[Pick(kEventAddresses)];
     switch (Pick(4)) {
       case 0: window.Tab().Raise<IBeforeNavigateEvent>({.url = address}); break;
@@ -176,7 +181,16 @@ class AnyOrderOnDesktop : public PageScenario {
       case 2:
         window.Tab().Raise<IPageUrlUpdateEvent>({.flag = OneIn(2), .otherUrl = address});
         break;
-      case 3: window.Tab().Raise<INavigateCompleteEvent>({.url = address}); break;
+      case 3:
+        // The browser's word that the tab has arrived there, as after a redirect. The library
+        // takes it, and a visit to that address then goes on with the page that the tab shows,
+        // which the test can no longer judge.
+        window.Tab().Raise<INavigateCompleteEvent>({.url = address});
+        if (address != window.Url()) {
+          tracked.isGuarded = false;
+          tracked.arrivalUrl = address;
+        }
+        break;
     }
   }
 
