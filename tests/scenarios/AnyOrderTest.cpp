@@ -53,6 +53,8 @@ class AnyOrderOnDesktop : public PageScenario {
     // Its page was asked for while it ran, and no start or stop has come since.
     bool isGuarded = false;
     bool userChoseToView = false;
+    // The tab is on its way to or at a page that the user chose, until a visit elsewhere.
+    bool followsChoice = false;
     std::future<HRESULT> otherThread;  // a start or a stop from there, until it is taken in
     bool otherThreadStarts = false;
     std::wstring history;  // since the latest visit, for the message of a failure
@@ -123,9 +125,10 @@ class AnyOrderOnDesktop : public PageScenario {
       tracked.isGuarded =
           (!goesOn || tracked.isGuarded) && tracked.isRunning && !tracked.otherThread.valid();
       tracked.arrivalUrl.clear();
+      tracked.followsChoice = tracked.followsChoice && goesOn;
       // Following the block page's link by hand is the same choice as clicking it.
       const bool isLink = address == kViewAnywayLink || address == kChromeViewAnywayLink;
-      if (isLink && window.Page().FindById(L"ViewAnyway")) tracked.userChoseToView = true;
+      if (isLink && window.Page().FindById(L"ViewAnyway")) Choose(tracked);
       tracked.history += Format(L" [visit {} {}]", tracked.isGuarded, address);
       window.Tab().GoTo(address);
     };
@@ -141,7 +144,7 @@ class AnyOrderOnDesktop : public PageScenario {
       case 3:
         if (window.Page().FindById(L"ViewAnyway")) {
           window.ClickInPage(L"ViewAnyway");
-          tracked.userChoseToView = true;
+          Choose(tracked);
         }
         break;
       case 4:
@@ -183,15 +186,20 @@ class AnyOrderOnDesktop : public PageScenario {
         break;
       case 3:
         // The browser's word that the tab has arrived there, as after a redirect. The library
-        // takes it, and a visit to that address then goes on with the page that the tab shows,
-        // which the test can no longer judge.
+        // takes it: a choice to view the page carries over to the address, and so to a visit to
+        // it, which the test can no longer judge.
         window.Tab().Raise<INavigateCompleteEvent>({.url = address});
-        if (address != window.Url()) {
+        if (tracked.followsChoice && address != window.Url()) {
           tracked.isGuarded = false;
           tracked.arrivalUrl = address;
         }
         break;
     }
+  }
+
+  static void Choose(Tracked& tracked) {
+    tracked.userChoseToView = true;
+    tracked.followsChoice = true;
   }
 
   void StartOrStopHere(Tracked& tracked, WindowId id) {
