@@ -79,21 +79,25 @@ TEST_F(OvertakenVisit, OfAChoiceToViewItAnywayLetsOnlyThatVisitThrough) {
   });
 }
 
-// A window whose instance starts in the middle of a visit may show what it did not see, but
-// blocks the next one.
-TEST_F(OvertakenVisit, ByAStopAndAStartLeavesTheNextVisitBlocked) {
+// A window whose instance starts in the middle of a visit, or starts again, may show what it did
+// not see, but blocks the next one.
+TEST_F(OvertakenVisit, ByAStartLeavesTheNextVisitBlocked) {
   for (const BrowserType browser : {kBrowserTypeIE, kBrowserTypeFirefox, kBrowserTypeChrome}) {
-    for (int turns = 0; turns < kMostTurns; ++turns) {
-      SCOPED_TRACE(testing::Message()
-                   << "browser " << static_cast<int>(browser) << " after " << turns << " turns");
-      Start(browser, "known-bad");
-      Window().Tab().GoTo(kSite);
-      Overtake(turns, [&](auto& window) {
-        Host().Module()->StopInstance(window.Id());
-        EXPECT_EQ(Host().Module()->StartInstance(window.Id()), S_OK);
-      });
-      Window().Visit(kSite);
-      EXPECT_EQ(BlockPage(), L"KNOWNBADREDIRECT.HTML");
+    for (const bool wasRunning : {false, true}) {
+      for (int turns = 0; turns < kMostTurns; ++turns) {
+        SCOPED_TRACE(testing::Message() << "browser " << static_cast<int>(browser) << ", running "
+                                        << wasRunning << ", after " << turns << " turns");
+        Start(browser, "known-bad");
+        IFeatureModule& module = *Host().Module();
+        if (!wasRunning) module.StopInstance(Window().Id());
+        Window().Tab().GoTo(kSite);
+        Overtake(turns, [&](auto& window) {
+          if (wasRunning) module.StopInstance(window.Id());
+          EXPECT_EQ(module.StartInstance(window.Id()), S_OK);
+        });
+        Window().Visit(kSite);
+        EXPECT_EQ(BlockPage(), L"KNOWNBADREDIRECT.HTML");
+      }
     }
   }
 }
