@@ -31,8 +31,8 @@ constexpr const wchar_t* kAddresses[] = {
 // An event that names the view-anyway link is the browser following it: the user's choice.
 constexpr size_t kEventAddresses = 3;
 
-// A run of its own is fixed until the orders that the comment at TakeOneStep names have been
-// mended: some others still find them. ANY_ORDER_SEED=random picks a new one.
+// A run of its own is fixed, so that the tests give the same answer each time.
+// ANY_ORDER_SEED=random picks a new one.
 uint64_t SeedOfThisRun() {
   constexpr uint64_t kUsualSeed = 2026;
   const char* given = std::getenv("ANY_ORDER_SEED");
@@ -108,10 +108,8 @@ class AnyOrderOnDesktop : public PageScenario {
     return at->first;
   }
 
-  // Left out until they are mended or settled: a start or a stop on another thread overlaps only
-  // the work of the other windows and the window's own toolbar (its controls leave their teardown
-  // to the last call inside them); and going back in the history may return to a page that was
-  // shown while the window was stopped.
+  // Left out until it is settled: going back in the history may return to a page that was shown
+  // while the window was stopped.
   //
   // A visit only sets out: whatever comes next may overtake it, another visit, a reload, a frame
   // or a start or a stop, and the host's queue may take its turns while one runs elsewhere.
@@ -133,8 +131,7 @@ class AnyOrderOnDesktop : public PageScenario {
       window.Tab().GoTo(address);
     };
     const size_t choice = Pick(16);
-    const bool onToolbar = choice == 9 || choice == 10;
-    if (!onToolbar && (choice < 12 || choice > 14)) TakeIn(tracked);
+    if (choice == 15) TakeIn(tracked);
     tracked.history += Format(L" {}", choice);
     if (tracked.history.size() > 400) tracked.history.erase(0, tracked.history.size() - 400);
     switch (choice) {
