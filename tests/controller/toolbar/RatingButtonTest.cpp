@@ -1,5 +1,5 @@
-#include "support/Bstr.h"
 #include "tests/controller/toolbar/ToolbarTest.h"
+#include "tests/support/ControlDocuments.h"
 
 namespace vo {
 namespace {
@@ -77,16 +77,11 @@ TEST_F(RatingButton, NamesDocumentsThatItsModuleHas) {
       {3, L"VOTOOLBAR.XUL", L"VOTOOLBAR.XUL"},
   };
   for (const auto& [kind, expected, expectedSecond] : cases) {
-    HMODULE resources = nullptr;
-    HMODULE own = nullptr;
-    Bstr name;
-    Bstr second;
-    ASSERT_EQ(m_toolbar->GetDocuments(ToolbarBrowserKind{kind}, &resources, &own, name.Put(),
-                                      second.Put()),
-              S_OK);
-    EXPECT_EQ(name.View(), expected);
-    EXPECT_EQ(second.View(), expectedSecond);
-    EXPECT_TRUE(standin::LoadMarkup(resources, second.View()));
+    const ControlDocuments documents = DocumentsOf(*m_toolbar, kind);
+    ASSERT_EQ(documents.result, S_OK);
+    EXPECT_EQ(documents.name, expected);
+    EXPECT_EQ(documents.second, expectedSecond);
+    EXPECT_TRUE(standin::LoadMarkup(documents.resources, documents.second));
   }
 }
 

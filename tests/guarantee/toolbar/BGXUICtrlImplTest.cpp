@@ -1,8 +1,8 @@
 #include "runtime/resources/LocalizedResources.h"
-#include "support/Bstr.h"
 #include "support/DataCollections.h"
 #include "tests/guarantee/GuaranteeTest.h"
 #include "tests/support/AllocationFault.h"
+#include "tests/support/ControlDocuments.h"
 
 namespace vo {
 namespace {
@@ -116,17 +116,12 @@ TEST_F(GuaranteeButton, NamesOneDocumentTwiceForEachBrowserAndNoneForAnother) {
       {3, L""},
   };
   for (const auto& [kind, expected] : kinds) {
-    HMODULE resources = nullptr;
-    HMODULE own = nullptr;
-    Bstr name;
-    Bstr second;
-    ASSERT_EQ(m_control->GetDocuments(ToolbarBrowserKind{kind}, &resources, &own, name.Put(),
-                                      second.Put()),
-              S_OK);
-    EXPECT_EQ(resources, GetLocalizedResourceModule());
-    EXPECT_TRUE(own);
-    EXPECT_EQ(name.View(), expected);
-    EXPECT_EQ(second.View(), expected);
+    const ControlDocuments documents = DocumentsOf(*m_control, kind);
+    ASSERT_EQ(documents.result, S_OK);
+    EXPECT_EQ(documents.resources, GetLocalizedResourceModule());
+    EXPECT_TRUE(documents.own);
+    EXPECT_EQ(documents.name, expected);
+    EXPECT_EQ(documents.second, expected);
   }
 }
 

@@ -3,7 +3,7 @@
 #include "platform/setup/UserSettings.h"
 #include "runtime/settings/SettingsKeys.h"
 #include "runtime/user/UserSid.h"
-#include "support/Bstr.h"
+#include "tests/support/ControlDocuments.h"
 #include "tests/support/PopupTest.h"
 #include "tests/support/Settings.h"
 #include "tests/support/UserLocale.h"
@@ -52,16 +52,11 @@ TEST_F(SettingsButton, NamesOneDocumentTwiceForEachBrowserItKnows) {
       {3, L""},
   };
   for (const auto& [kind, expected] : cases) {
-    HMODULE resources = nullptr;
-    HMODULE own = nullptr;
-    Bstr name;
-    Bstr second;
-    ASSERT_EQ(
-        control->GetDocuments(ToolbarBrowserKind{kind}, &resources, &own, name.Put(), second.Put()),
-        S_OK);
-    EXPECT_EQ(name.View(), expected);
-    EXPECT_EQ(second.View(), expected);
-    if (kind < 3) EXPECT_TRUE(standin::LoadMarkup(resources, name.View())) << expected;
+    const ControlDocuments documents = DocumentsOf(*control, kind);
+    ASSERT_EQ(documents.result, S_OK);
+    EXPECT_EQ(documents.name, expected);
+    EXPECT_EQ(documents.second, expected);
+    if (kind < 3) EXPECT_TRUE(standin::LoadMarkup(documents.resources, documents.name)) << expected;
   }
   control->Uninitialize();
 }
