@@ -77,7 +77,7 @@ HRESULT RefreshIESearchUrlOnce(IBrowserWindow* browser) noexcept {
   if (DwordOf(key, kDspLatestUrlIE)) return S_OK;
 
   if (IsSafeSearchDefault(browser)) TRACE_IF_FAILED(Guarded(E_OUTOFMEMORY, RefreshIESearchUrl));
-  key.WriteDword(kDspLatestUrlIE, 1);
+  TRACE_IF_FAILED(key.WriteDword(kDspLatestUrlIE, 1));
   return S_OK;
 }
 
