@@ -64,6 +64,7 @@ HRESULT RefreshIESearchUrl() {
 }  // namespace
 
 HRESULT BuildIESearchUrl(std::wstring_view pattern, uint32_t majorVersion, std::wstring& url) {
+  // The ending alone is no address to search with.
   RETURN_HR_IF(E_FAIL, pattern.empty());
   const StringId ending = majorVersion > kLastVersionWithSearchBox ? StringId::kOneBoxEnding
                                                                    : StringId::kSearchBoxEnding;
