@@ -206,11 +206,16 @@ FrameworkResult CreateManager(const GUID& iid, void** out) {
   return MakeObject<CManager>()->QueryInterface(iid, out);
 }
 
+FrameworkResult CreateConfiguration(const GUID& iid, void** out) {
+  STANDIN_CALL("qkConf.CreateConfiguration");
+  return MakeObject<CConfiguration>()->QueryInterface(iid, out);
+}
+
 }  // namespace
 
 STANDIN_COMPONENT(ServedClass{CLSID_QkSettingsManager, CreateManager},
                   Serve<CFileManager>(CLSID_QkSettingsFileManager),
-                  Serve<CConfiguration>(CLSID_QkSettingsObject))
+                  ServedClass{CLSID_QkSettingsObject, CreateConfiguration})
 
 extern "C" IStoreBackDoor* GetStoreBackDoor() { return InstalledDatabase().get(); }
 

@@ -7,6 +7,7 @@
 #include "runtime/Failure.h"
 #include "runtime/product/Country.h"
 #include "runtime/product/ProductInfo.h"
+#include "runtime/resources/SafeStringLoader.h"
 
 namespace vo {
 namespace {
@@ -20,14 +21,24 @@ bool AreAllExtensionsEnabled() noexcept {
          IsExtensionEnabled(kCompanionExtensionId);
 }
 
+// What Firefox makes of the product's search engine is its own affair; only a yes goes on.
+bool PassesFirefoxGate(IBrowserWindow& browser) noexcept {
+  const ComPtr<IFirefoxSearchHelper> helper = Query<IFirefoxSearchHelper>(&browser);
+  if (!helper) return true;
+  std::wstring name;
+  if (!SafeLoadString(name)) return false;
+  bool installed = false;
+  TRACE_IF_FAILED(helper->CheckSearchEngine(name.c_str(), &installed));
+  return installed;
+}
+
 }  // namespace
 
 OfferFlags CSafeSearchOfferPopupHelper::EvaluateOffers(BrowserType type,
                                                        IBrowserWindow& browser) noexcept {
-  if (!IsSupportedCountry() || !m_switches.AreOffersAllowed() ||
-      !m_records.GetComplianceScreenIndex(type)) {
-    return 0;
-  }
+  if (!IsSupportedCountry() || !m_switches.AreOffersAllowed()) return 0;
+  if (type == kBrowserTypeFirefox && !PassesFirefoxGate(browser)) return 0;
+  if (!m_records.GetComplianceScreenIndex(type)) return 0;
   if (type == kBrowserTypeChrome) return EvaluateChromeOffers();
   return Guarded(OfferFlags{0}, [&] { return EvaluateIEOffers(browser); });
 }

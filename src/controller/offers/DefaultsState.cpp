@@ -67,6 +67,7 @@ HRESULT WriteDefaultsState(BrowserType browser, DefaultsState state) noexcept {
   const bool homePageWritten =
       mask &&
       SUCCEEDED(key.WriteDword(kIsTalvorHomePageDefault, WithBit(*mask, bit, state.homePage)));
+  // Either record left as it was is a failure, so that nobody takes it for up to date.
   RETURN_HR_IF(E_FAIL, !searchWritten || !homePageWritten);
   return S_OK;
 }

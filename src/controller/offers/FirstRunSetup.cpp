@@ -18,6 +18,7 @@ namespace {
 constexpr uint32_t kVersionWithoutProviders = 6;
 
 void NoteEnvironment(const CSettingsKey& key, BrowserType browser, uint32_t major, uint32_t minor) {
+  // Another browser's version must not pass for Internet Explorer's.
   if (const wchar_t* name = kBrowserVersion.For(browser)) {
     key.SetString(name, Format(L"{}.{}", major, minor));
   }
@@ -60,16 +61,19 @@ HRESULT CFirstRunSetup::SetUp(bool forced) {
   key.Commit();
 
   if (m_window.toolbar) TRACE_IF_FAILED(m_window.toolbar->RefreshDefaultsState());
+  // The rest is Internet Explorer's: its provider list, its versioned mark and its born date.
   if (browser != kBrowserTypeIE) return S_OK;
 
   // Each version of the browser has the provider added once.
   const std::wstring stillToAdd = AddSearchProviderValueName(major, minor);
   const bool adding = forced || (wanted && key.DwordOr(stillToAdd, 1) == 1);
+  // The date is the provider's, so a window that merely closes leaves it as it is.
   StampBornDate(/*overwrite=*/adding);
   if (!adding) return S_OK;
 
   const HRESULT added = AddProvider(major);
   TRACE_IF_FAILED(AddDoiToHomePage(m_window.browser.Get()));
+  // A provider that could not be added is tried again by the next window.
   if (SUCCEEDED(added)) key.WriteDword(stillToAdd, 0);
   RETURN_HR(added);
 }

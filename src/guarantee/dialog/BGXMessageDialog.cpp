@@ -36,6 +36,7 @@ HRESULT CBGXMessageDialog::OnDocumentComplete() {
 
 HRESULT CBGXMessageDialog::OnElementEvent(const ElementEvent& event, bool& handled) {
   handled = false;
+  // A click arrives in both phases; acting in each would turn the feature off, and ping, twice.
   if (event.sinking) return S_OK;
   if (IsClaimLinkClick(event)) {
     RETURN_IF_FAILED(OpenConfiguredLink(*m_browserWindow, kClaimFilingLink));

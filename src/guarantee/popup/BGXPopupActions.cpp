@@ -140,6 +140,7 @@ HRESULT CBGXPopupWindow::ShowBGXDialog(BGXDialogType type, std::wstring_view gua
                          : MakeObject<CBGXMessageDialog>(m_stateMgr, browser, type);
 
   HWND top = TopWindowOf(browser.Get());
+  // A dialog that never ran answers its failure, so that nobody pings what the user never saw.
   RETURN_IF_FAILED(dialog->RunModal(top ? top : OwnerWindowOf(browser.Get()), GetDesktopWindow()));
   if (!m_uninitialized) FollowUpDialog(type, dialog->Result());
   return S_OK;

@@ -87,13 +87,15 @@ HRESULT CBGXPopupWindow::ShowNotification(BGXNotificationKind kind) {
   RETURN_HR_IF(E_FAIL, aboutSite && !NoOtherProductWindowOpen());
   PagePlacement placement;
   RETURN_IF_FAILED(PlaceNotification(m_window, placement));
+  ComPtr<IQkSettingsObject> settings;
+  RETURN_HR_IF(E_FAIL, FAILED(CreateConfiguration(settings)));
   if (aboutSite) {
     const std::wstring domain = GetCurrentSiteDomain();
     if (IsSiteExcluded(domain) || MarkDomainNotified(domain)) return S_OK;
   }
 
   CSettingsKey configuration;
-  OpenConfigurationKey(kGuaranteeConfigurationKey, configuration);
+  OpenConfigurationKey(*settings, kGuaranteeConfigurationKey, configuration);
   const Notification& notification = aboutSite ? kEligibleSite : kEnableSuccess;
   const uint32_t timeout = TimeoutOf(notification, configuration);
   if (!aboutSite && configuration) m_bgxHelper.SendStat(kPingEnableSuccess);

@@ -20,6 +20,7 @@ CBGXState::CBGXState(BGXSiteRating rating)
 HRESULT CBGXState::ApplyToToolbar(IToolbarDocument& toolbar) const noexcept {
   const auto button = FindToolbarElement(&toolbar, kGuaranteeButtonId);
   if (!button) {
+    // A failure, so that the rating counts as not shown and is written once the button is there.
     TraceInfo(L"The toolbar has no {} yet", kGuaranteeButtonId);
     return E_FAIL;
   }

@@ -8,7 +8,8 @@
 namespace vo {
 namespace {
 
-// A rating travels as the state's id; this id is none.
+// A rating travels as the state's id, so that one never delivered leaves nothing to free. This id
+// is none.
 constexpr StateId kCurrentRating = UINTPTR_MAX;
 
 // An account that cannot be read does not count against the user.

@@ -21,7 +21,7 @@ class CBGXStateMgr final : public CStateMgrBase {
 
   // The rating counts from when it is delivered. `force` rewrites a button that already shows it.
   HRESULT PostSiteRating(BGXSiteRating rating, bool force) noexcept;
-  // Rewrites the button with whichever rating is current by then.
+  // Rewrites the button with whichever rating is current by then, never over a newer one queued.
   HRESULT PostRefresh() noexcept;
   [[nodiscard]] BGXSiteRating GetSiteRating() const noexcept { return m_siteRating; }
 

@@ -19,6 +19,7 @@ void CBGXGlobalEventCallback::Detach() noexcept {
     const qk::CScopedLock lock{m_lock};
     std::swap(target, m_target);
   }
+  // Not under the lock: unsubscribing waits for an event in delivery, which may be waiting for it.
   if (m_eventCookie) TRACE_IF_FAILED(m_eventBus->Unsubscribe(std::exchange(m_eventCookie, 0)));
   m_eventBus.Reset();
   m_eventProvider.Reset();

@@ -43,6 +43,7 @@ HRESULT CBGXUICtrlImpl::CreateInstance(WindowId windowId, ComPtr<CBGXUICtrlImpl>
   if (SUCCEEDED(result)) {
     out = std::move(control);
   } else if (control) {
+    // A start that failed half-way may already be registered and subscribed.
     control->Uninitialize();
   }
   return result;
@@ -203,6 +204,7 @@ void CBGXUICtrlImpl::OnButtonClick() noexcept {
     case kBGXTileNotEligible:
       WithPopup([](CBGXPopupWindow& popup) { return popup.ShowTilePopup(); });
       break;
+    // A click never leaves an earlier page open, even when it has nothing new to show.
     default: ClosePopup(); break;
   }
 }

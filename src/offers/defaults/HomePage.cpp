@@ -90,6 +90,7 @@ HRESULT AddPartnerCodeToHomePage(IBrowserWindow* browser) noexcept {
   return Guarded(E_OUTOFMEMORY, [&] {
     const std::wstring current = CurrentHomePage(*browser);
     if (!IsOwnPageWithout(current, L"o")) return S_FALSE;
+    // As the browser holds it: a server may tell case apart in the path and the query.
     return ReplaceHomePage(*browser, AppendToQuery(Trim(current), kPartnerCodeQuery));
   });
 }

@@ -64,6 +64,7 @@ HRESULT RefreshIESearchUrl() {
 }  // namespace
 
 HRESULT BuildIESearchUrl(std::wstring_view pattern, uint32_t majorVersion, std::wstring& url) {
+  // The ending alone is no address to search with.
   RETURN_HR_IF(E_FAIL, pattern.empty());
   const StringId ending = majorVersion > kLastVersionWithSearchBox ? StringId::kOneBoxEnding
                                                                    : StringId::kSearchBoxEnding;
@@ -77,7 +78,7 @@ HRESULT RefreshIESearchUrlOnce(IBrowserWindow* browser) noexcept {
   if (DwordOf(key, kDspLatestUrlIE)) return S_OK;
 
   if (IsSafeSearchDefault(browser)) TRACE_IF_FAILED(Guarded(E_OUTOFMEMORY, RefreshIESearchUrl));
-  key.WriteDword(kDspLatestUrlIE, 1);
+  TRACE_IF_FAILED(key.WriteDword(kDspLatestUrlIE, 1));
   return S_OK;
 }
 

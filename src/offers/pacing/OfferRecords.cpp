@@ -46,6 +46,7 @@ HRESULT GetProductVersion(std::wstring& version) noexcept {
 }
 
 bool CheckProductVersionChanged(const CSettingsKey& key, BrowserType browser) noexcept {
+  if (browser == kBrowserTypeChrome) return true;
   const wchar_t* name = kLastProductVersion.For(browser);
   std::wstring current;
   std::wstring last;
@@ -158,7 +159,7 @@ bool COfferRecords::WasIEHardenPinged() const noexcept {
   const CSettingsKey key = OpenOrCreate(m_paths.defaultSearch);
   uint32_t pinged = 0;
   if (key.GetDword(kIsIEHardenPinged, pinged) == kSettingsValueMissing) {
-    key.WriteDword(kIsIEHardenPinged, 1);
+    TRACE_IF_FAILED(key.WriteDword(kIsIEHardenPinged, 1));
   }
   return pinged != 0;
 }
@@ -181,12 +182,13 @@ HRESULT COfferRecords::StartChromePopupCycle() const noexcept {
 HRESULT COfferRecords::RecordChromeExtensionPopupShown() const noexcept {
   const CSettingsKey key = ToolbarKey();
   const std::optional<uint32_t> counter = DwordOf(key, kChromeExtnShowPopupCounter);
-  const std::optional<uint32_t> maximum = DwordOf(key, kChromeExtnShowPopupMaxCount);
-  RETURN_HR_IF(E_FAIL, !counter || !maximum);
-
+  RETURN_HR_IF(E_FAIL, !counter);
   const uint32_t shown = *counter + 1;
+  RETURN_IF_FAILED(WriteDword(key, kChromeExtnShowPopupCounter, shown));
+
+  const std::optional<uint32_t> maximum = DwordOf(key, kChromeExtnShowPopupMaxCount);
+  RETURN_HR_IF(E_FAIL, !maximum);
   const UnixTime exhaustedAt = shown < *maximum ? 0 : Now();
-  RETURN_HR_IF(E_FAIL, FAILED(key.SetDword(kChromeExtnShowPopupCounter, shown)));
   RETURN_HR_IF(E_FAIL, FAILED(key.WriteTime(kChromeExtnPopupLastShownTime, exhaustedAt)));
   return S_OK;
 }

@@ -12,6 +12,7 @@ bool IsTargetDateReached(std::optional<UnixTime> targetDate, UnixTime now) noexc
 }
 
 std::optional<UnixTime> AnswerTimeOf(std::optional<UnixTime> targetDate) noexcept {
+  // No answer sets a date this early: its born date would come before the product existed.
   if (!targetDate || *targetDate <= kOfferRestPeriod || *targetDate == kNever) return std::nullopt;
   return *targetDate - kOfferRestPeriod;
 }

@@ -26,7 +26,8 @@ class CSearchBoxPopupWindow final : public CExtendedObject<CPopupClientBase, CSt
   HRESULT Show(HMODULE module, IUIExtensionSrvc* service, IBrowserWindow* browser, RECT anchor,
                OfferFlags offers, bool inflateAnchor) noexcept;
 
-  // Closes the window, and drops whatever was still to be carried out.
+  // Closes the window, and drops whatever was still to be carried out, so that no timer reaches a
+  // pop-up that is gone.
   void Uninitialize() noexcept;
 
   // IPopupClient

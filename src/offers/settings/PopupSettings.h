@@ -35,7 +35,8 @@ class CPopupSettings final : public CPopupClientBase {
   CSettingsStore m_store;
   BrowserType m_browserType = kBrowserTypeUnknown;
   SwitchStates m_on;
-  // Whether the user has left a switch otherwise than this window started with it.
+  // Whether the user has left a switch otherwise than this window started with it. Only a switch
+  // that was stored counts, so that a failed click asks for no restart.
   SwitchStates m_changed;
 };
 

@@ -31,6 +31,7 @@ HRESULT WriteAll(const CSettingsKey& key, std::initializer_list<NamedDword> valu
   return S_OK;
 }
 
+// Switching off clears the bit: flipping it would set one that was clear.
 uint32_t SwitchedMask(uint32_t mask, BrowserType browser, bool on) noexcept {
   return WithBit(mask, browser == kBrowserTypeChrome ? kSwitchBitChrome : kBrowserBitIE, on);
 }

@@ -94,12 +94,23 @@ FrameworkResult CSettingsStore::WriteTime(ZString path, ZString name,
   return key.WriteTime(name, time);
 }
 
+HRESULT CreateConfiguration(ComPtr<IQkSettingsObject>& configuration) noexcept {
+  RETURN_IF_FAILED(CreateObjectByClsid(CLSID_QkSettingsObject, configuration));
+  RETURN_HR_IF(E_POINTER, !configuration);
+  return S_OK;
+}
+
+HRESULT OpenConfigurationKey(IQkSettingsObject& configuration, ZString path,
+                             CSettingsKey& key) noexcept {
+  key = {};
+  return AfterOpening(path, configuration.OpenKey(path.Get(), key.Put()), key);
+}
+
 HRESULT OpenConfigurationKey(ZString path, CSettingsKey& key) noexcept {
   key = {};
   ComPtr<IQkSettingsObject> configuration;
-  RETURN_IF_FAILED(CreateObjectByClsid(CLSID_QkSettingsObject, configuration));
-  RETURN_HR_IF(E_POINTER, !configuration);
-  return AfterOpening(path, configuration->OpenKey(path.Get(), key.Put()), key);
+  RETURN_IF_FAILED(CreateConfiguration(configuration));
+  return OpenConfigurationKey(*configuration, path, key);
 }
 
 HRESULT ReadConfigurationString(ZString path, ZString name, std::wstring& text) noexcept {

@@ -46,7 +46,11 @@ class CSettingsStore {
   mutable ComPtr<IQkSettingsManager> m_manager;
 };
 
-// The read-only product configuration. A missing key or value is kSettingsValueMissing.
+// The read-only product configuration. A missing key or value is kSettingsValueMissing. A caller
+// that tells a configuration out of reach from a missing key makes the object first.
+HRESULT CreateConfiguration(ComPtr<IQkSettingsObject>& configuration) noexcept;
+HRESULT OpenConfigurationKey(IQkSettingsObject& configuration, ZString path,
+                             CSettingsKey& key) noexcept;
 HRESULT OpenConfigurationKey(ZString path, CSettingsKey& key) noexcept;
 HRESULT ReadConfigurationString(ZString path, ZString name, std::wstring& text) noexcept;
 

@@ -156,6 +156,23 @@ TEST_F(GuaranteeDialogsOnDesktop, TurningOffHasToBeConfirmed) {
   }
 }
 
+TEST_F(GuaranteeDialogsOnDesktop, AClickActsOnceSoAFailedStepIsNotTriedAgainBehindTheUsersBack) {
+  SignIn();
+  StoreEnabled(L"id-1", L"ada@mail.example");
+  const Values enabled = StoredValues();
+  const CWhenShown question{L"#Disable", [](const CLiveDocument& dialog) {
+                              probe::Fail("qkConf.SetDword", {.times = 1});
+                              EXPECT_TRUE(dialog.Click("ConfirmDisable"));
+                              EXPECT_TRUE(dialog.IsOpen());
+                            }};
+  const CWhenShown notice = ClickInDialog("Done");
+  ASSERT_TRUE(OpenByClick().Click("DisableBGX"));
+  EXPECT_TRUE(question.HasRun());
+  EXPECT_FALSE(notice.HasRun());
+  EXPECT_EQ(StoredValues(), enabled);
+  EXPECT_EQ(TakePings(), L"F=1");
+}
+
 TEST_F(GuaranteeDialogsOnDesktop, ActionsAreMatchedWithoutRegardToCase) {
   StoreEnabled();
   const CWhenShown question{

@@ -211,6 +211,18 @@ TEST_F(GuaranteePagesOnDesktop, WhatTheHostHadNoServiceForLeavesNoTrace) {
   EXPECT_TRUE(FindPopupWindow());
 }
 
+TEST_F(GuaranteePagesOnDesktop, NoNotificationShowsWhileTheProductConfigurationIsOutOfReach) {
+  probe::Fail("qkConf.CreateConfiguration");
+  EXPECT_EQ(m_control->ShowNotification(kBGXNotifyEnableSuccess), E_FAIL);
+  EXPECT_EQ(m_control->ShowNotification(kBGXNotifyEligibleSite), E_FAIL);
+  EXPECT_FALSE(FindPopupWindow());
+  EXPECT_EQ(TakePings(), L"");
+
+  probe::ClearFaults();
+  EXPECT_EQ(m_control->ShowNotification(kBGXNotifyEligibleSite), S_OK);
+  EXPECT_TRUE(FindPopupWindow()) << "the shop did not count as notified";
+}
+
 TEST_F(GuaranteePagesOnDesktop, AShopIsNotifiedOnceInAWindowAndNeverOnceExcluded) {
   const auto notifies = [&](const wchar_t* url) {
     m_control->ClosePopup();

@@ -72,7 +72,7 @@ TEST_F(HomePageTest, UpkeepLeavesAloneTheUsersOwnPageAndOneThatLacksNothing) {
   }
 }
 
-TEST_F(HomePageTest, ThePartnerCodeIsAddedOnceAndKeepsTheUsersChoiceForNewTabs) {
+TEST_F(HomePageTest, ThePartnerCodeIsAddedOnceToThePageInItsOwnCaseAndKeepsTheChoiceForNewTabs) {
   CRegistryKey tabs;
   ASSERT_EQ(
       tabs.Create(HKEY_CURRENT_USER, LR"(Software\Microsoft\Internet Explorer\TabbedBrowsing)"),
@@ -91,7 +91,10 @@ TEST_F(HomePageTest, AMissingBornDateIsWorkedOutFromTheAnswer) {
     uint32_t defaultIn;
     UnixTime targetDate;
     const wchar_t* bornDate;
-  } cases[] = {{1, target, L"2020-01-09"}, {2, target, L"2016-09-01"}, {1, kNever, L"2016-09-01"}};
+  } cases[] = {{1, target, L"2020-01-09"},
+               {2, target, L"2016-09-01"},
+               {1, kNever, L"2016-09-01"},
+               {1, 1, L"2016-09-01"}};
   for (const auto& each : cases) {
     Settings().SetDword(m_user.homePage, L"IsTalvorHomePageDefault", each.defaultIn);
     Settings().SetTime(m_user.homePage, L"HomepageTargetDate", each.targetDate);

@@ -67,6 +67,20 @@ TEST_F(OfferEvaluationTest, NothingIsOfferedInFirefox) {
   EXPECT_EQ(Evaluate(kBrowserTypeFirefox), kNone);
 }
 
+TEST_F(OfferEvaluationTest, FirefoxIsAskedForTheProductsSearchEngineAndOffersNothingAnyway) {
+  UseBrowser(kBrowserTypeFirefox);
+  for (const bool installed : {true, false}) {
+    Host().Context().profile.hasSearchEngine = installed;
+    EXPECT_EQ(Evaluate(kBrowserTypeFirefox), kNone);
+  }
+  EXPECT_THAT(probe::TakeRecords("host.CheckSearchEngine"),
+              ElementsAre(L"Talvor Safe Search", L"Talvor Safe Search"));
+
+  Settings().SetDword(kInstallOptions, L"DisableWebwardSearchbox", 1);
+  EXPECT_EQ(Evaluate(kBrowserTypeFirefox), kNone);
+  EXPECT_THAT(probe::Records("host.CheckSearchEngine"), IsEmpty());
+}
+
 TEST_F(OfferEvaluationTest, NothingIsOfferedInAnUnsupportedCountry) {
   const CUserLocale locale{0x0419, 203};
   EXPECT_EQ(Evaluate(), kNone);

@@ -1,3 +1,4 @@
+#include "offers/defaults/IESearchUrl.h"
 #include "offers/pacing/OfferRecords.h"
 #include "tests/support/Offers.h"
 #include "tests/support/ProductTest.h"
@@ -75,6 +76,42 @@ TEST_F(OfferRecordsTest, AWriteNeverCreatesTheValueThatItBuildsOn) {
   EXPECT_EQ(m_records.RecordDefaultSearchOfferAnswered(kBrowserTypeIE), E_FAIL);
   EXPECT_FALSE(Settings().Time(m_user.search, L"DefaultSearchOfferTargetDate"));
   EXPECT_EQ(Settings().Dword(m_user.toolbar, L"ComplianceScreenIndex_IE"), 0U);
+}
+
+TEST_F(OfferRecordsTest, AChromePopupIsCountedEvenWhenTheRestOfItsRecordIsNot) {
+  const auto counter = [&] {
+    return Settings().Dword(m_user.toolbar, L"ChromeExtnShowPopupCounter");
+  };
+  probe::Fail("qkConf.CommitKey", {.skip = 1});
+  EXPECT_EQ(m_records.RecordChromeExtensionPopupShown(), E_FAIL);
+  probe::ClearFaults();
+  EXPECT_EQ(counter(), 1U);
+
+  Settings().DeleteValue(m_user.toolbar, L"ChromeExtnShowPopupMaxCount");
+  EXPECT_EQ(m_records.RecordChromeExtensionPopupShown(), E_FAIL);
+  EXPECT_EQ(counter(), 2U);
+  EXPECT_EQ(Settings().Time(m_user.toolbar, L"ChromeExtnPopupLastShownTime"), 0);
+}
+
+TEST_F(OfferRecordsTest, OnlyInternetExplorerWaitsForANewProductVersion) {
+  for (const std::wstring& key : {m_user.search, m_user.homePage}) {
+    for (const wchar_t* name : {L"LastProductVersion_IE", L"LastProductVersion_Chrome"}) {
+      Settings().SetString(key, name, L"2015");
+    }
+  }
+  for (const BrowserDefault offer : {BrowserDefault::kSearchProvider, BrowserDefault::kHomePage}) {
+    EXPECT_FALSE(m_records.GetHistory(offer, kBrowserTypeIE).productVersionChanged);
+    EXPECT_TRUE(m_records.GetHistory(offer, kBrowserTypeChrome).productVersionChanged);
+    EXPECT_FALSE(m_records.GetHistory(offer, kBrowserTypeFirefox).productVersionChanged);
+  }
+}
+
+TEST_F(OfferRecordsTest, AOnceOnlyMarkThatCannotBeStoredIsTracedWhereItIsWritten) {
+  probe::Fail("qkConf.SetDword");
+  EXPECT_FALSE(m_records.WasIEHardenPinged());
+  EXPECT_EQ(RefreshIESearchUrlOnce(nullptr), S_OK);
+  EXPECT_THAT(Traces(), testing::Contains(HasSubstr(L"OfferRecords.cpp(")));
+  EXPECT_THAT(Traces(), testing::Contains(HasSubstr(L"IESearchUrl.cpp(")));
 }
 
 }  // namespace

@@ -66,7 +66,7 @@ TEST(OfferRules, AnIgnoredChromeOfferRestsADayAtItsMaximum) {
 
 TEST(OfferRules, OnlyADateThatAnAnswerHasSetTellsWhenThatWas) {
   EXPECT_EQ(AnswerTimeOf(kNow + 15'724'800), kNow);
-  for (const UnixTime date : {UnixTime{0}, UnixTime{15'724'800}, INT64_MIN, kNever}) {
+  for (const UnixTime date : {UnixTime{0}, UnixTime{1}, UnixTime{15'724'800}, INT64_MIN, kNever}) {
     EXPECT_EQ(AnswerTimeOf(date), kMissing) << date;
   }
 }
