@@ -41,8 +41,19 @@ HRESULT CHost::Attach(ComPtr<IFeatureModule> module) {
 }
 
 CHostWindow& CHost::AddWindow(WindowId id) {
-  if (id == kNoWindowId) id = ++m_lastWindowId;
-  return m_windows.try_emplace(id, m_context, *m_registry, id).first->second;
+  if (id == kNoWindowId) {
+    // The registry knows a window's id and a thread's id alike, so no window takes the id of a
+    // thread that has had windows.
+    do {
+      id = ++m_lastWindowId;
+    } while (m_threads.contains(id));
+  }
+  const auto [entry, isNew] = m_windows.try_emplace(id, m_context, *m_registry, id);
+  if (isNew) {
+    m_threads[entry->second.Thread()].push_back(id);
+    OfferThreadsManager(entry->second.Thread());
+  }
+  return entry->second;
 }
 
 CHostWindow& CHost::OpenWindow() {
@@ -65,6 +76,8 @@ void CHost::CloseWindow(WindowId id) {
   window.Toolbar().ReleaseDocuments(true);
   if (m_module) m_module->StopInstance(id);
 
+  std::erase(m_threads[window.Thread()], id);
+  OfferThreadsManager(window.Thread());
   window.SiteInformation().Close();
   NoteLeftovers(window.Toolbar().DropControls(), "toolbar controls");
   NoteLeftovers(m_context->publisher->DropWindow(id), "event subscriptions");
@@ -77,6 +90,15 @@ void CHost::Shutdown() {
   if (const ComPtr<IFeatureModule> module = std::move(m_module)) module->Uninitialize();
   States().DropAll();
   NoteLeftovers(m_registry->Drop(kNoWindowId), "services");
+}
+
+void CHost::OfferThreadsManager(DWORD thread) {
+  const std::vector<WindowId>& windows = m_threads[thread];
+  if (windows.empty()) {
+    m_registry->Remove<IEventManagerThread>(thread);
+  } else {
+    m_registry->Add<IEventManagerThread>(&m_windows.at(windows.back()).SiteInformation(), thread);
+  }
 }
 
 void CHost::NoteLeftovers(size_t count, const char* what) {

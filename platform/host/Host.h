@@ -32,7 +32,11 @@ class CHost {
   HRESULT Attach(ComPtr<IFeatureModule> module);
   [[nodiscard]] IFeatureModule* Module() const noexcept { return m_module.Get(); }
 
-  // Only offers the window's services; ids count from 1.
+  // Only offers the window's services; ids count from 1, and pass over those of threads.
+  //
+  // The event manager of a window's browser thread is also found under the thread's id. Where
+  // windows share a thread, as all of a host's do here, it is that of the last one opened that is
+  // still open.
   CHostWindow& AddWindow(WindowId id = kNoWindowId);
 
   // Also starts the window's instance and runs the queue dry. Throws when the start fails.
@@ -49,11 +53,14 @@ class CHost {
 
  private:
   void NoteLeftovers(size_t count, const char* what);
+  void OfferThreadsManager(DWORD thread);
 
   const std::shared_ptr<HostContext> m_context = std::make_shared<HostContext>();
   const ComPtr<CServiceRegistry> m_registry = MakeObject<CServiceRegistry>();
   ComPtr<IFeatureModule> m_module;
   std::map<WindowId, CHostWindow> m_windows;
+  // The open windows of each browser thread that has had any, in the order they were opened.
+  std::map<DWORD, std::vector<WindowId>> m_threads;
   WindowId m_lastWindowId = 0;
   std::vector<std::string> m_leftovers;
 };

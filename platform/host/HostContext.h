@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <functional>
 #include <mutex>
 #include <string>
@@ -30,6 +31,10 @@ struct HostContext {
   CWeb web;
   const ComPtr<CStateManager> states = MakeObject<CStateManager>();
   const ComPtr<CPublisher> publisher = MakeObject<CPublisher>();
+
+  // Chrome numbers the windows around its tabs itself. Here they count from 101, so that none is
+  // mistaken for the WindowId of a tab.
+  std::atomic<int32_t> lastChromeWindowId = 100;
 
   // Without it, a request for a new window is only recorded.
   std::function<void(const std::wstring& url)> openWindow;

@@ -11,12 +11,14 @@
 namespace vo::standin {
 
 // One browser window: the services that the library finds under its id, and what a user does in it.
-// Nothing of it is on the screen unless it is given a CBrowserFrame.
+// Nothing of it is on the screen unless it is given a CBrowserFrame. Its browser thread is the one
+// that made it.
 class CHostWindow {
  public:
   CHostWindow(const std::shared_ptr<HostContext>& context, CServiceRegistry& registry, WindowId id);
 
   [[nodiscard]] WindowId Id() const noexcept { return m_id; }
+  [[nodiscard]] DWORD Thread() const noexcept { return m_thread; }
   [[nodiscard]] CSiteInformation& SiteInformation() const noexcept { return *m_siteInformation; }
   [[nodiscard]] CTab& Tab() const noexcept { return *m_tab; }
   [[nodiscard]] CBrowser& Browser() const noexcept { return *m_browser; }
@@ -36,6 +38,7 @@ class CHostWindow {
 
  private:
   const WindowId m_id;
+  const DWORD m_thread = GetCurrentThreadId();
   const ComPtr<CStateManager> m_states;
   const ComPtr<CSiteInformation> m_siteInformation;
   const ComPtr<CTab> m_tab;

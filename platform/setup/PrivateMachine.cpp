@@ -12,10 +12,22 @@ namespace {
 
 namespace fs = std::filesystem;
 
-void Redirect(HKEY root, const std::wstring& path) {
+CRegistryKey CreatePrivateRoot(const std::wstring& path) {
   CRegistryKey key;
   Check(key.Create(HKEY_CURRENT_USER, path.c_str()), "creating a private registry");
+  return key;
+}
+
+void Redirect(HKEY root, const CRegistryKey& key) {
   Check(RegOverridePredefKey(root, key.Get()), "switching to a private registry");
+}
+
+// As on 64-bit Windows, what is opened below HKEY_LOCAL_MACHINE\Software with KEY_WOW64_32KEY, as
+// a 32-bit program does, lies apart from the rest. Wine keeps it apart once the key has this
+// sub-key, also in a key that stands in for a predefined one.
+void Add32BitView(const CRegistryKey& machine) {
+  CRegistryKey view;
+  Check(view.Create(machine.Get(), L"Software\\Wow6432Node"), "creating the 32-bit view");
 }
 
 }  // namespace
@@ -28,8 +40,10 @@ CPrivateMachine::CPrivateMachine() {
   m_registryPath = JoinPath(L"Software\\Sandboxes", name);
 
   // The user's comes last, since both lie below the real one.
-  Redirect(HKEY_LOCAL_MACHINE, JoinPath(m_registryPath, L"Machine"));
-  Redirect(HKEY_CURRENT_USER, JoinPath(m_registryPath, L"User"));
+  const CRegistryKey machine = CreatePrivateRoot(JoinPath(m_registryPath, L"Machine"));
+  Add32BitView(machine);
+  Redirect(HKEY_LOCAL_MACHINE, machine);
+  Redirect(HKEY_CURRENT_USER, CreatePrivateRoot(JoinPath(m_registryPath, L"User")));
 }
 
 CPrivateMachine::~CPrivateMachine() {

@@ -5,8 +5,8 @@
 
 namespace vo::standin {
 
-// While it lives, the process has an empty HKEY_LOCAL_MACHINE, an empty HKEY_CURRENT_USER and a
-// folder of its own. All three are gone afterwards.
+// While it lives, the process has an empty HKEY_LOCAL_MACHINE, with its own 32-bit view, an empty
+// HKEY_CURRENT_USER and a folder of its own. All three are gone afterwards.
 class CPrivateMachine {
  public:
   CPrivateMachine();

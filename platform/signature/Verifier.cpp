@@ -1,5 +1,6 @@
 // qkSigChk.dll. Our files carry no signatures: it trusts every file unless a test fails
-// "qkSigChk.Verify", and records the names that it was asked about under "verified".
+// "qkSigChk.Verify", which refuses them, or sets the knob "qkSigChk.Verdict" to the number that it
+// is to answer for each. It records the names that it was asked about under "verified".
 
 #include "platform/common/Component.h"
 #include "sdk/SignatureCheck.h"
@@ -7,6 +8,9 @@
 
 namespace vo::standin {
 namespace {
+
+constexpr char kVerdictKnob[] = "qkSigChk.Verdict";
+constexpr int64_t kNoVerdict = -1;
 
 class CVerifier final : public CStandIn<IQkFileTrust, IQkSigChkVerifier> {
  public:
@@ -18,8 +22,10 @@ class CVerifier final : public CStandIn<IQkFileTrust, IQkSigChkVerifier> {
 
   SignatureVerdict Verify(const wchar_t* path, SignatureCheck) noexcept override {
     probe::Record("verified", FileNameOf(path));
-    return probe::Call("qkSigChk.Verify") == S_OK ? SignatureVerdict::kTrusted
-                                                  : SignatureVerdict::kRefused;
+    if (probe::Call("qkSigChk.Verify") != S_OK) return SignatureVerdict::kRefused;
+    const int64_t verdict = probe::Knob(kVerdictKnob, kNoVerdict);
+    return verdict == kNoVerdict ? SignatureVerdict::kTrusted
+                                 : static_cast<SignatureVerdict>(static_cast<uint32_t>(verdict));
   }
 
   SignatureVerdict VerifyFile(const wchar_t* path, SignatureCheck check,

@@ -71,11 +71,16 @@ TEST_F(GuaranteeInInstance, AnEligibleShopGetsThePageMessageOnceTheFeatureIsOn) 
   Window().Tab().Raise<IPageLoadedEvent>(
       {.url = kShop, .flag = false, .page = Window().Tab().Page()});
 
+  // Chrome's id of the window around the tab is not the host's id of the tab.
+  const int32_t chromeWindowId = Window().Tab().ChromeWindowId();
+  ASSERT_NE(chromeWindowId, static_cast<int32_t>(Window().Id()));
   const std::wstring expected =
       LR"({"bgxData":"zo\u00eb@mail.example","callerId":"enableBGXClientLibrary","caller_thread_id":)" +
       std::to_wstring(GetCurrentThreadId()) + LR"(,"machineId":")" + standin::kInstalledMachineId +
-      LR"(","tabId":1,"tab_url":"https://shop.example/?q=\"a\\b\"","windowId":7})" + L"\n";
+      LR"(","tabId":1,"tab_url":"https://shop.example/?q=\"a\\b\"","windowId":)" +
+      std::to_wstring(chromeWindowId) + L"}\n";
   EXPECT_THAT(probe::Records("host.PageMessage"), ElementsAre(expected));
+  EXPECT_THAT(probe::Records("host.PageMessageTimeout"), ElementsAre(L"1000"));
 }
 
 TEST_F(GuaranteeInInstance, AnUnreadableAccountEndsTheWorkOnALoadedPage) {

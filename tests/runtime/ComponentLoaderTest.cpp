@@ -57,6 +57,18 @@ TEST_F(Components, ThatTheVerifierRefusesAreNeverLoaded) {
   EXPECT_EQ(CVerifiedComponentLoader{}.Load(m_path.c_str()), kFrameworkOk);
 }
 
+TEST_F(Components, AreRefusedOnlyWhenTheVerifierSaysSo) {
+  const std::pair<int64_t, FrameworkResult> cases[] = {
+      {0, kFrameworkOk},          {1, kFrameworkOk}, {2, kFrameworkOk},
+      {3, kFrameworkFileRefused}, {4, kFrameworkOk}, {0xFFFFFFFF, kFrameworkOk},
+  };
+  for (const auto& [answer, expected] : cases) {
+    probe::SetKnob("qkSigChk.Verdict", answer);
+    EXPECT_EQ(CVerifiedComponentLoader{}.Load(m_path.c_str()), expected) << answer;
+    EXPECT_EQ(GetModuleHandleW(L"voShared.dll"), nullptr);
+  }
+}
+
 TEST_F(Components, NeedTheirFolderAPathThatFitsAndTheModuleLoader) {
   probe::Fail("qkBase.CreateModuleLoader", {.times = 1});
   EXPECT_EQ(CreateComponentObject(kComponent, CLSID_VoSharedScripts, m_object),

@@ -52,6 +52,30 @@ TEST_F(Loading, FindsTheBaseLibraryNowhereElse) {
   EXPECT_EQ(GetModuleHandleW(L"qkBase.dll"), nullptr);
 }
 
+// A 32-bit installation keeps its keys in the registry's 32-bit view, where isolation settings
+// without "Native64=1" send the library.
+TEST_F(Loading, TakesTheBaseLibrarysFolderFromThe32BitViewUnlessTheSettingsSayNative) {
+  WriteTestFile(Installed(L"isolate.ini"),
+                "[isolation]\r\nsilo={B10000F0-7F3C-4E21-9B6D-0000000000F0}\r\n"
+                "reghive=Software\\Orvanta\\Isolation\r\n");
+  const std::wstring path = standin::SiloKeyPath(standin::kBaseLibraryKey);
+  const CRegistryKey native = TestKey(HKEY_LOCAL_MACHINE, path);
+  CRegistryKey wow32;
+  ASSERT_EQ(wow32.Create(HKEY_LOCAL_MACHINE, path.c_str(), KEY_ALL_ACCESS | KEY_WOW64_32KEY), 0);
+  ASSERT_EQ(RegCopyTreeW(native.Get(), nullptr, wow32.Get()), ERROR_SUCCESS);
+  std::wstring root;
+  ASSERT_EQ(native.QueryString(standin::kSharedComponentsValue, root), ERROR_SUCCESS);
+
+  ASSERT_EQ(wow32.SetDword(standin::kSharedComponentsValue, 0), ERROR_SUCCESS);
+  EXPECT_FALSE(Load()) << "the native view's folder was taken";
+
+  ASSERT_EQ(wow32.SetString(standin::kSharedComponentsValue, root), ERROR_SUCCESS);
+  ASSERT_EQ(native.SetDword(standin::kSharedComponentsValue, 0), ERROR_SUCCESS);
+  const CComponentLibrary library = Load();
+  ASSERT_TRUE(library) << "the 32-bit view's folder was not taken";
+  EXPECT_EQ(ModulePath(GetModuleHandleW(L"qkBase.dll")), Installed(L"Shared\\qkBase.dll"));
+}
+
 TEST_F(Loading, FailsWithoutTheBaseLibraryAndTheProgramLives) {
   ASSERT_TRUE(DeleteFileW(Installed(L"Shared\\qkBase.dll").c_str()));
   EXPECT_FALSE(Load());

@@ -91,9 +91,12 @@ class CPageFrame final : public CStandIn<IPageFrame> {
 
 }  // namespace
 
-CPage::CPage(std::shared_ptr<HostContext> context, std::wstring url,
+CPage::CPage(std::shared_ptr<HostContext> context, std::wstring url, int32_t chromeWindowId,
              std::unique_ptr<CDocument> document)
-    : m_context{std::move(context)}, m_url{std::move(url)}, m_document{std::move(document)} {}
+    : m_context{std::move(context)},
+      m_url{std::move(url)},
+      m_chromeWindowId{chromeWindowId},
+      m_document{std::move(document)} {}
 
 CDocument& CPage::Document() {
   if (!m_document) m_document = std::make_unique<CDocument>(m_context->web.PageFor(m_url));
@@ -159,13 +162,13 @@ HRESULT CPage::GetFrame(IPageFrame** frame) noexcept {
     const NodePtr element = Document().FindByTag(L"iframe");
     if (!element) return E_FAIL;
     const std::wstring source{AttributeOf(*element, L"src")};
-    MakeObject<CPageFrame>(MakeObject<CPage>(m_context, source)).CopyTo(frame);
+    MakeObject<CPageFrame>(MakeObject<CPage>(m_context, source, m_chromeWindowId)).CopyTo(frame);
     return S_OK;
   });
 }
 
 HRESULT CPage::GetWindowId(int32_t* chromeWindowId) noexcept {
-  return Answer("host.GetChromeWindowId", kChromeWindowId, chromeWindowId);
+  return Answer("host.GetChromeWindowId", m_chromeWindowId, chromeWindowId);
 }
 
 template <class Change>
@@ -197,10 +200,11 @@ HRESULT CPage::SetElementAttribute(const wchar_t* id, WindowId, const wchar_t* n
   });
 }
 
-HRESULT CPage::SendJsonMessage(const char* utf8Json, uint32_t, BSTR* reply) noexcept {
+HRESULT CPage::SendJsonMessage(const char* utf8Json, uint32_t timeoutMs, BSTR* reply) noexcept {
   STANDIN_CALL("host.SendJsonMessage");
   return Attempt([&] {
     probe::Record("host.PageMessage", FromUtf8(utf8Json));
+    probe::Record("host.PageMessageTimeout", std::to_wstring(timeoutMs));
     return CopyToBstr(L"{}", reply);
   });
 }

@@ -12,19 +12,18 @@
 
 namespace vo::standin {
 
-// Chrome's own id for the window around every tab.
-inline constexpr int32_t kChromeWindowId = 7;
-
 // One page in a browser. What the library writes into it can be read back from Document().
 //
 // It runs no scripts. It has the functions that its body lists in the attribute "functions", and a
 // call adds the name to the body's attribute "called", which a style sheet can act on.
 //
-// Records "host.ScriptCall" (the name) and "host.PageMessage" (the JSON text).
+// Records "host.ScriptCall" (the name), and "host.PageMessage" (the JSON text) with
+// "host.PageMessageTimeout" (the milliseconds that the sender would wait for the reply).
 class CPage final : public CStandIn<IBrowserDocument, IPageDocument, IChromePageProxy> {
  public:
   // Without a document, it takes the one for the address from the web when that is first needed.
-  CPage(std::shared_ptr<HostContext> context, std::wstring url,
+  // In Chrome, its proxy reports the window around its tab as `chromeWindowId`.
+  CPage(std::shared_ptr<HostContext> context, std::wstring url, int32_t chromeWindowId,
         std::unique_ptr<CDocument> document = nullptr);
 
   [[nodiscard]] const std::wstring& Url() const noexcept { return m_url; }
@@ -73,6 +72,7 @@ class CPage final : public CStandIn<IBrowserDocument, IPageDocument, IChromePage
 
   const std::shared_ptr<HostContext> m_context;
   const std::wstring m_url;
+  const int32_t m_chromeWindowId;
   std::unique_ptr<CDocument> m_document;
   std::vector<Sink> m_sinks;
 };

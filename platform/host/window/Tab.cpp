@@ -11,8 +11,9 @@ CTab::CTab(std::shared_ptr<HostContext> context, WindowId windowId,
            ComPtr<CSiteInformation> siteInformation)
     : m_context{std::move(context)},
       m_windowId{windowId},
+      m_chromeWindowId{++m_context->lastChromeWindowId},
       m_siteInformation{std::move(siteInformation)},
-      m_page{MakeObject<CPage>(m_context, L"about:blank")} {}
+      m_page{MakeObject<CPage>(m_context, L"about:blank", m_chromeWindowId)} {}
 
 void CTab::Begin(Navigation navigation) {
   m_navigation = std::make_shared<Navigation>(std::move(navigation));
@@ -112,7 +113,8 @@ bool CTab::Announce(const Navigation& navigation) {
 
 void CTab::Commit(Navigation& navigation) {
   m_page->Leave();
-  m_page = MakeObject<CPage>(m_context, navigation.url, std::move(navigation.ownPage));
+  m_page =
+      MakeObject<CPage>(m_context, navigation.url, m_chromeWindowId, std::move(navigation.ownPage));
   Remember(navigation);
   if (m_onPageChanged) m_onPageChanged();
 

@@ -57,6 +57,9 @@ class CTab final : public CStandIn<IStateSubscriber> {
     return event->Outcome();
   }
 
+  // Chrome's own id of the window around the tab, which its pages report.
+  [[nodiscard]] int32_t ChromeWindowId() const noexcept { return m_chromeWindowId; }
+
   // "about:blank" at first. It changes just before the navigate-complete event.
   [[nodiscard]] const ComPtr<CPage>& Page() const noexcept { return m_page; }
   void SetPageListener(std::function<void()> listener) { m_onPageChanged = std::move(listener); }
@@ -76,6 +79,7 @@ class CTab final : public CStandIn<IStateSubscriber> {
 
   const std::shared_ptr<HostContext> m_context;
   const WindowId m_windowId;
+  const int32_t m_chromeWindowId;
   const ComPtr<CSiteInformation> m_siteInformation;
   ComPtr<CPage> m_page;
   std::vector<std::wstring> m_history;

@@ -48,6 +48,17 @@ TEST_F(ResourceExtractorTest, OnlyATrustedFileOnTheLanguageDriveIsLoaded) {
   EXPECT_EQ(m_extractor.EnumTypes(types), E_FAIL);
 }
 
+TEST_F(ResourceExtractorTest, TrustsAModuleOnlyWhenTheVerifierSaysItIsTrusted) {
+  for (const int64_t answer : {0, 2, 3, 4}) {
+    probe::SetKnob("qkSigChk.Verdict", answer);
+    EXPECT_EQ(m_extractor.LoadModule(m_path.c_str()), E_INVALIDARG) << answer;
+    EXPECT_THAT(probe::TakeRecords("error"), ElementsAre(L"0x800B010B kind 0")) << answer;
+  }
+  probe::SetKnob("qkSigChk.Verdict", 1);
+  EXPECT_EQ(m_extractor.LoadModule(m_path.c_str()), S_OK);
+  EXPECT_THAT(probe::Records("error"), IsEmpty());
+}
+
 TEST_F(ResourceExtractorTest, ALoadedModuleTellsWhatItHolds) {
   ASSERT_EQ(m_extractor.LoadModule(m_path.c_str()), S_OK);
   std::wstring folder, fileName, types, names;
