@@ -66,6 +66,7 @@ std::optional<bool> IsDisabledIn(std::wstring_view block) noexcept {
   size_t position = 0;
   const auto state = GetMemberValue(block, L"state", position);
   if (!state) return std::nullopt;
+  // Only the state's own value counts, not a "1" of a member that follows it.
   return !Contains(state->substr(0, state->find_first_of(L",}\r\n")), L"1");
 }
 

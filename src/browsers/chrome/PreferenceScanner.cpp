@@ -36,7 +36,7 @@ std::optional<size_t> EndAfterBracket(std::wstring_view text, size_t bracket) {
 }
 
 // The closing bracket of the next block. On the way `visit` is shown the two quotes of each string
-// that stands directly in the block.
+// that stands directly in the block. Strings are skipped whole, since a name may hold any bracket.
 template <class Visitor>
 size_t WalkBlock(std::wstring_view text, size_t position, wchar_t open, Visitor visit) {
   const wchar_t close = open == L'{' ? L'}' : L']';
@@ -68,7 +68,8 @@ bool ClosesMember(std::wstring_view text, size_t bracket) {
   return next != kNotFound && (text[next] == L',' || text[next] == L'}');
 }
 
-// The opening quote of the first key of that name whose letters begin at or after `position`.
+// The opening quote of the first key of that name whose letters begin at or after `position`. Only
+// a whole key counts: "install_state" holds "state", and a string value may hold the name.
 size_t FindKey(std::wstring_view text, std::wstring_view key, size_t position) {
   for (size_t at = text.find(key, std::max<size_t>(position, 1)); at != kNotFound;
        at = text.find(key, at + 1)) {
@@ -83,6 +84,7 @@ size_t FindKey(std::wstring_view text, std::wstring_view key, size_t position) {
 std::optional<size_t> FindScalarEnd(std::wstring_view text, size_t value) {
   for (size_t at = value; at < text.size(); ++at) {
     if (text[at] == L',' || text[at] == L'}' || text.substr(at).starts_with(L"\r\n")) return at;
+    // A comma or brace inside a string does not end the value.
     if (text[at] == L'"') at = SkipString(text, at);
   }
   return std::nullopt;
@@ -110,8 +112,11 @@ std::optional<TextBlock> FindExtensionBlock(std::wstring_view text,
       text.find(L'{', text.find(L"\"settings\":", text.find(L"\"extensions\":")));
 
   // The walk goes on to the end of the settings: a file that was cut off there is not believed.
+  // They end at their brace: every second character after it misses the end in a file indented
+  // with line feeds, whose last extension would then pass for one that is not installed.
   size_t value = kNotFound;
   const size_t end = WalkBlock(text, settings, L'{', [&](size_t opening, size_t closing) {
+    // Only a key of the settings themselves: the id may also stand inside another's block.
     if (value == kNotFound && text.substr(opening + 1, closing - opening - 1) == extensionId) {
       value = FindValueAfterKey(text, closing);
     }
@@ -119,6 +124,7 @@ std::optional<TextBlock> FindExtensionBlock(std::wstring_view text,
   if (!ClosesMember(text, end) || value == kNotFound || text[value] != L'{') return std::nullopt;
 
   if (const std::optional<TextBlock> block = FindBlockEnd(text, value)) return block;
+  // The same for the extension's own block, when it is the last one.
   return TextBlock{value, FindClosingBracket(text, value, L'{') + 1};
 }
 

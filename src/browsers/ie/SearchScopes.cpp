@@ -100,6 +100,7 @@ HRESULT AddSearchScope(const wchar_t* name, const wchar_t* url, const wchar_t* s
     TRACE_IF_FAILED(SendRegistryBrokerWrite(path, L"FaviconPath", IconPath()));
   }
   const HRESULT urlResult = SendRegistryBrokerWrite(path, kUrlValue, url);
+  // Every write is sent; but a provider without its name or its address has not been added.
   const HRESULT lastResult = SendRegistryBrokerWrite(path, L"SuggestionsURL_JSON", suggestionsUrl);
   RETURN_IF_FAILED(nameResult);
   RETURN_IF_FAILED(urlResult);

@@ -78,13 +78,16 @@ class CAlertDlg final : public COrvHTMLDocumentImpl {
   AlertMode m_mode;
   HWND m_window = nullptr;
   ComPtr<IOrvHTMLView> m_view;
+  bool m_hasDocument = false;
   bool m_isFilled = false;
 };
 
 AlertResult CAlertDlg::Run(HWND parent) noexcept {
   CMUIResourceLoader module{kAlertModuleFile};
   const CScopedResourceInstance registration{module.Module()};
-  if (!registration) return AlertResult::kNotSetUp;
+  m_hasDocument = static_cast<bool>(registration);
+  // Without its buttons a question could never be ended; a notice can still be closed.
+  if (!m_hasDocument && m_mode == AlertMode::kYesNo) return AlertResult::kNotSetUp;
   return static_cast<AlertResult>(DialogBoxParamW(GetResourceInstance(),
                                                   MAKEINTRESOURCEW(kAlertTemplate), parent,
                                                   DialogProcedure, reinterpret_cast<LPARAM>(this)));
@@ -95,10 +98,12 @@ INT_PTR CALLBACK CAlertDlg::DialogProcedure(HWND window, UINT message, WPARAM,
   if (message == WM_INITDIALOG) SetWindowLongPtrW(window, DWLP_USER, lParam);
   auto* self = reinterpret_cast<CAlertDlg*>(GetWindowLongPtrW(window, DWLP_USER));
   switch (self ? message : WM_NULL) {
-    case WM_INITDIALOG:
+    case WM_INITDIALOG: {
       self->m_window = window;
-      if (FAILED(self->OnInitDialog())) self->End(AlertResult::kNotSetUp);
-      return TRUE;
+      const HRESULT initialized = self->OnInitDialog();
+      if (FAILED(initialized)) self->End(AlertResult::kNotSetUp);
+      return initialized == S_OK;
+    }
     case WM_CLOSE: self->OnClose(); return TRUE;
     case WM_DESTROY: self->OnDestroy(); return TRUE;
     default: return FALSE;
@@ -106,6 +111,10 @@ INT_PTR CALLBACK CAlertDlg::DialogProcedure(HWND window, UINT message, WPARAM,
 }
 
 HRESULT CAlertDlg::OnInitDialog() noexcept {
+  if (!m_hasDocument) {
+    TraceError(L"The alert shows without its document");
+    return S_FALSE;
+  }
   RECT client{};
   GetClientRect(m_window, &client);
   RETURN_IF_FAILED(CreateOrvHTMLView(m_view));
@@ -192,6 +201,7 @@ HRESULT CAlertDlg::SizeToContent() const {
   int height = _wtoi(alert.Attribute("dlgheight").c_str());
   if (width == 0) RETURN_IF_FAILED(m_view->GetPreferredWidth(&width));
   if (height == 0) RETURN_IF_FAILED(m_view->GetPreferredHeight(&height));
+  // Not moved to a fixed point of the screen, which may lie off the owner's monitor: it is centred.
   SetClientSize(m_window, {width, height});
   RETURN_HR(m_view->SetPos(nullptr, 0, 0, width, height, SWP_NOZORDER | SWP_NOACTIVATE));
 }

@@ -19,6 +19,7 @@ std::array<SystemMenuItem, 5> SystemMenuItems(DWORD windowStyle, bool sizeable) 
   const bool maximized = (windowStyle & WS_MAXIMIZE) != 0;
   const bool minimized = (windowStyle & WS_MINIMIZE) != 0;
   const bool restored = !maximized && !minimized;
+  // Sizing from the menu is for the windows that the document lets the user size.
   return {{{SC_RESTORE, !restored},
            {SC_MOVE, restored},
            {SC_SIZE, restored && sizeable},

@@ -55,6 +55,12 @@ class COrvHTMLDocumentImpl : public CObject<IOrvHTMLDocumentHandler>,
   virtual HRESULT OnElementEvent(const ElementEvent& event, bool& handled);
   virtual HRESULT OnKeyEvent(const KeyEvent&, bool& /*handled*/) { return S_FALSE; }
 
+  // For an event map handler without arguments, while it runs.
+  [[nodiscard]] const ElementEvent* CurrentEvent() const noexcept {
+    return m_eventMap.CurrentEvent();
+  }
+  void LeaveEventUnhandled() noexcept { m_eventMap.LeaveUnhandled(); }
+
   // Null until the document is complete, and again once it is detached.
   [[nodiscard]] IOrvHTMLDocument* Document() const noexcept { return m_document.Get(); }
   [[nodiscard]] CElement FindElement(const char* idOrSelector) const noexcept {

@@ -61,6 +61,7 @@ bool COrvHTMLLoader::LoadEngine(IOrvBase* engine) noexcept {
 }
 
 std::shared_ptr<COrvHTMLLoader> GetSharedOrvHTMLLoader(IOrvBase* engine) {
+  // Also to read it: a weak pointer may not be read while another thread sets it.
   const qk::CScopedLock lock{g_sharedOrvHTMLLoaderLock};
   if (auto shared = g_sharedOrvHTMLLoader.lock()) return shared;
 

@@ -1,17 +1,20 @@
 #include "htmlui/document/OrvHtmlEventMap.h"
 
+#include "support/ScopeExit.h"
+
 namespace vo {
 
 void COrvHtmlEventMap::AddEntry(HtmlEventCode code, std::wstring_view id, EventHandler handler,
                                 EventPhases phases) {
   m_events.insert_or_assign({code, std::wstring{id.empty() ? kAnyElement : id}},
-                            Entry{std::move(handler), phases});
+                            Entry{.handler = std::move(handler), .phases = phases});
 }
 
 void COrvHtmlEventMap::AddEntry(HtmlEventCode code, std::wstring_view id,
-                                std::function<HRESULT()> handler) {
-  AddEntry(code, id,
-           [handler = std::move(handler)](const ElementEvent&, bool&) { return handler(); });
+                                BareEventHandler handler) {
+  m_events.insert_or_assign(
+      {code, std::wstring{id.empty() ? kAnyElement : id}},
+      Entry{.bareHandler = std::move(handler), .phases = EventPhases::kBubbling});
 }
 
 void COrvHtmlEventMap::AddScriptEntry(std::string_view name, ScriptHandler handler) {
@@ -23,21 +26,36 @@ void COrvHtmlEventMap::Clear() noexcept {
   m_scripts.clear();
 }
 
-HRESULT COrvHtmlEventMap::OnElementEvent(const ElementEvent& event, bool& handled) const {
+HRESULT COrvHtmlEventMap::OnElementEvent(const ElementEvent& event, bool& handled) {
   const HRESULT result = DispatchElementEvent(kAnyElement, event, handled);
   return handled ? result : DispatchElementEvent(event.sourceId, event, handled);
 }
 
 HRESULT COrvHtmlEventMap::DispatchElementEvent(std::wstring_view id, const ElementEvent& event,
-                                               bool& handled) const {
+                                               bool& handled) {
   const auto found = m_events.find({event.code, std::wstring{id}});
   if (found == m_events.end()) return S_FALSE;
   if (event.sinking && found->second.phases == EventPhases::kBubbling) return S_FALSE;
 
   // A handler that closes its window empties the map while it runs.
-  const EventHandler handler = found->second.handler;
+  const Entry entry = found->second;
   handled = true;
-  return handler(event, handled);
+  if (entry.handler) return entry.handler(event, handled);
+  return CallBareHandler(entry.bareHandler, event, handled);
+}
+
+HRESULT COrvHtmlEventMap::CallBareHandler(const BareEventHandler& handler,
+                                          const ElementEvent& event, bool& handled) {
+  // A handler may run a modal loop, and so see another event of the document inside it.
+  const ScopeExit restore{[this, outer = m_currentEvent, wasHandled = m_isHandled] {
+    m_currentEvent = outer;
+    m_isHandled = wasHandled;
+  }};
+  m_currentEvent = &event;
+  m_isHandled = true;
+  const HRESULT result = handler();
+  handled = m_isHandled;
+  return result;
 }
 
 HRESULT COrvHtmlEventMap::OnScriptCall(IOrvHTMLMethodParams& call, bool& handled) const {

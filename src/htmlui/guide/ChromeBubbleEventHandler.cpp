@@ -10,6 +10,7 @@ HRESULT CChromeBubbleEventHandler::HandleAutomationEvent(IUIAutomationElement*,
     TraceInfo(L"Ignoring automation event {}", eventId);
   } else if (HWND guide = m_guideWindow.exchange(nullptr)) {
     // Without waiting for the guide's thread, which may itself be waiting to remove this handler.
+    // Only that thread can close the engine's window: from here, its Close would leave it open.
     SendNotifyMessageW(guide, WM_CLOSE, 0, 0);
   }
   return S_OK;

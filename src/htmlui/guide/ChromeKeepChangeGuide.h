@@ -15,6 +15,7 @@ class CChromeKeepChangeGuide {
   CChromeKeepChangeGuide() noexcept = default;
   CChromeKeepChangeGuide(const CChromeKeepChangeGuide&) = delete;
   CChromeKeepChangeGuide& operator=(const CChromeKeepChangeGuide&) = delete;
+  // UI Automation would otherwise go on calling the handler for a guide that is gone.
   ~CChromeKeepChangeGuide() { Close(); }
 
   // True when Chrome shows the bubble, which is then watched in place of any earlier one.

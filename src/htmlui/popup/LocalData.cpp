@@ -51,6 +51,7 @@ std::optional<std::wstring> ResolveLocalFile(std::wstring_view url, const std::w
   // Without the separator, "data2" would pass for a part of "data".
   if (!root.ends_with(L'\\')) root += L'\\';
   if (!PathStartsWith(path, root)) return std::nullopt;
+  // Resolved, so that the file that is opened is the one that was checked.
   return path;
 }
 
@@ -60,6 +61,7 @@ HRESULT LoadLocalFile(const std::wstring& path, IOrvHTMLDataRequest& request) {
     TraceError(L"Cannot read {}", path);
     RETURN_HR(read);
   }
+  // An empty file is there, and loads nothing.
   if (bytes.empty()) return S_OK;
 
   const auto sink = Query<IOrvHTMLDataSink>(&request);

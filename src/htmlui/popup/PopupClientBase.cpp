@@ -98,6 +98,7 @@ CElement CPopupClientBase::FindElement(const char* idOrSelector) const noexcept 
 }
 
 HRESULT CPopupClientBase::GetOpenPopupKind(PopupKind* kind) noexcept {
+  RETURN_HR_IF(E_POINTER, !kind);
   HWND popup = FindWindowW(kPopupWindowClass, nullptr);
   *kind = popup ? static_cast<PopupKind>(GetWindowLongPtrW(popup, GWLP_USERDATA)) : kPopupKindNone;
   return popup ? S_OK : S_FALSE;

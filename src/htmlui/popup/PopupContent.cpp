@@ -19,6 +19,7 @@ void CPopupContent::SetSource(HMODULE module, const wchar_t* url,
 void CPopupContent::SetClient(IPopupClient& client) { EnsureDocument().SetClient(&client); }
 
 HRESULT CPopupContent::CreateView(HWND parent) noexcept {
+  // As an HRESULT: the framework's own out-of-memory code would mean nothing to Show's callers.
   RETURN_IF_FAILED(FrameworkResultToHResult(CreateOrvHTMLView(m_view)));
   const RECT noSizeYet{};
   RETURN_HR(m_view->Attach(parent, &noSizeYet));

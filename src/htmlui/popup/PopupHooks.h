@@ -16,7 +16,8 @@ namespace vo {
 // The hooks through which a pop-up, which often has no focus, learns what the user does elsewhere.
 //
 // The mouse hook may run in any process of the desktop, so the procedures find the pop-up by its
-// window class and know no object.
+// window class and know no object. Each pop-up has hooks of its own, so that closing one that has
+// already closed leaves those of the next one in place.
 class CPopupHooks {
  public:
   // A pop-up works without a hook that cannot be had; it only stays longer.

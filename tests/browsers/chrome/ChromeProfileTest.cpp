@@ -69,7 +69,8 @@ class ChromeProfileTest : public ProductTest {
 
 TEST_F(ChromeProfileTest, AnswersFromCompactAndPrettyFiles) {
   for (const std::string& text :
-       {Compact(), ToUtf8(kPretty), ToUtf8(ReplaceAll(kPretty, L"\n", L"\r\n"))}) {
+       {Compact(), ToUtf8(kPretty), ToUtf8(ReplaceAll(kPretty, L"   ", L"  ")),
+        ToUtf8(ReplaceAll(kPretty, L"\n", L"\r\n"))}) {
     SCOPED_TRACE(text);
     Chrome().Write(text);
     EXPECT_EQ(StateOf(kSafeSearchExtensionId), std::pair(S_OK, kChromeExtStateEnabled));

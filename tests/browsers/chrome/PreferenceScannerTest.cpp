@@ -51,6 +51,7 @@ TEST(PreferenceScanner, TakesTheValueOfAWholeKey) {
       {LR"("state" : 1 ,)", L"1"},
       {L"\"state\": 1\r\n", L"1"},
       {LR"({"state":"a}b"})", LR"("a}b")"},
+      {LR"({"state":"a,b","x":1})", LR"("a,b")"},
       {LR"({"state":[1], "x":0})", L"[1],"},
       {LR"({"state": {"a":1}})", LR"({"a":1})"},
       {LR"({"state":1)", kNone},
@@ -93,6 +94,18 @@ TEST(PreferenceScanner, FindsOnlyTheExtensionsOwnBlock) {
     const TextBlock block = FindExtensionBlock(text, L"id").value_or(TextBlock{});
     EXPECT_EQ(text.substr(block.start, block.end - block.start), expected) << ToUtf8(settings);
   }
+}
+
+TEST(PreferenceScanner, FindsTheLastExtensionOfAFileIndentedWithLineFeeds) {
+  constexpr std::wstring_view kText =
+      L"{\n  \"extensions\": {\n    \"settings\": {\n      \"other\": {\n        \"state\": 0\n    "
+      L"  },"
+      L"\n      \"ours\": {\n        \"state\": 1\n      }\n    }\n  }\n}\n";
+  const size_t settings = kText.find(L'{', kText.find(L"\"settings\""));
+  EXPECT_EQ(FindBlockEnd(kText, settings), kNone) << "by every second character after it";
+  const TextBlock block = FindExtensionBlock(kText, L"ours").value_or(TextBlock{});
+  EXPECT_EQ(kText.substr(block.start, block.end - block.start),
+            L"{\n        \"state\": 1\n      }");
 }
 
 }  // namespace

@@ -10,6 +10,43 @@ namespace {
 using standin::CLiveDocument;
 using standin::PressKey;
 
+// Runs an action once, from inside whichever message loop is running, on the first visible dialog
+// that the window owns. A dialog that the action leaves open is asked to close.
+class CWhenDialogShown {
+ public:
+  CWhenDialogShown(HWND owner, std::function<void(HWND)> action)
+      : m_owner{owner},
+        m_action{std::move(action)},
+        m_timerWindow{CreateWindowExW(0, L"Static", nullptr, 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
+                                      nullptr, nullptr)} {
+    SetTimer(m_timerWindow, reinterpret_cast<UINT_PTR>(this), 20, OnTimer);
+  }
+  CWhenDialogShown(const CWhenDialogShown&) = delete;
+  CWhenDialogShown& operator=(const CWhenDialogShown&) = delete;
+  ~CWhenDialogShown() { DestroyWindow(m_timerWindow); }
+
+  [[nodiscard]] bool HasRun() const { return m_hasRun; }
+
+ private:
+  static void CALLBACK OnTimer(HWND window, UINT, UINT_PTR self, DWORD) {
+    auto& waiter = *reinterpret_cast<CWhenDialogShown*>(self);
+    HWND dialog = FindWindowExW(nullptr, nullptr, L"#32770", nullptr);
+    while (dialog && (GetWindow(dialog, GW_OWNER) != waiter.m_owner || !IsWindowVisible(dialog))) {
+      dialog = FindWindowExW(nullptr, dialog, L"#32770", nullptr);
+    }
+    if (!dialog) return;
+    KillTimer(window, self);
+    waiter.m_hasRun = true;
+    waiter.m_action(dialog);
+    if (IsWindow(dialog)) PostMessageW(dialog, WM_CLOSE, 0, 0);
+  }
+
+  HWND m_owner;
+  std::function<void(HWND)> m_action;
+  HWND m_timerWindow;
+  bool m_hasRun = false;
+};
+
 class AlertOnDesktop : public ProductTest {
  protected:
   AlertResult Show(AlertMode mode, std::function<void(const CLiveDocument&)> user) {
@@ -77,6 +114,18 @@ TEST_F(AlertOnDesktop, AQuestionEndsOnlyWithAnAnswer) {
   EXPECT_EQ(Show(AlertMode::kYesNo, [](auto& alert) { EXPECT_TRUE(alert.Click("btn_yes")); }),
             AlertResult::kYes);
   EXPECT_EQ(Show(AlertMode::kYesNo, [](auto&) { PressKey(VK_RETURN); }), AlertResult::kYes);
+}
+
+TEST_F(AlertOnDesktop, ANoticeWithoutItsDocumentIsAPlainWindowThatClosingEnds) {
+  probe::Fail("qkBase.FindLocalizedFile");
+  const CWhenDialogShown whenShown{m_browser.Top(), [&](HWND dialog) {
+                                     EXPECT_FALSE(IsWindowEnabled(m_browser.Top()));
+                                     SendMessageW(dialog, WM_SYSCOMMAND, SC_CLOSE, 0);
+                                     EXPECT_FALSE(IsWindowVisible(dialog));
+                                   }};
+  EXPECT_EQ(ShowAlert(m_browser.Top(), L"Unsafe.", L"Talvor", L"Take care", AlertMode::kOk),
+            AlertResult::kClosed);
+  EXPECT_TRUE(whenShown.HasRun());
 }
 
 TEST_F(AlertOnDesktop, OneThatCannotBeSetUpNeverAppears) {

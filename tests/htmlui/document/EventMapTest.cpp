@@ -1,5 +1,6 @@
 #include "htmlui/document/OrvHTMLDocumentImpl.h"
 #include "platform/html/engine/Parameters.h"
+#include "support/Encoding.h"
 #include "tests/support/ProductTest.h"
 
 namespace vo {
@@ -9,6 +10,9 @@ using standin::html::Phase;
 
 class CMappedDocument final : public COrvHTMLDocumentImpl {
  public:
+  using COrvHTMLDocumentImpl::CurrentEvent;
+  using COrvHTMLDocumentImpl::LeaveEventUnhandled;
+
   std::function<void(COrvHtmlEventMap&)> build;
 
  private:
@@ -87,6 +91,27 @@ TEST_F(EventMap, OnlyAnEntryThatAsksForItSeesASinkingEvent) {
   EXPECT_EQ(Raise(kHyperlinkClick, L"early"), "early!");
 }
 
+TEST_F(EventMap, AHandlerWithoutArgumentsSeesItsEventAndMayPassItOn) {
+  const auto passing = [this](const char* name, bool passes) {
+    return [=, this] {
+      const ElementEvent* event = m_document->CurrentEvent();
+      m_called += std::string{name} + ":" + (event ? ToUtf8(event->sourceId) : "none") + " ";
+      if (passes) m_document->LeaveEventUnhandled();
+      return passes ? S_FALSE : S_OK;
+    };
+  };
+  Build([&](COrvHtmlEventMap& map) {
+    map.AddEntry(kButtonClick, kAnyElement, passing("any", true));
+    map.AddEntry(kButtonClick, L"ok", passing("ok", false));
+    map.AddEntry(kButtonClick, L"on", passing("on", true));
+  });
+  EXPECT_EQ(Raise(kButtonClick, L"ok"), "any:ok ok:ok !");
+  EXPECT_EQ(m_result, S_OK);
+  EXPECT_EQ(Raise(kButtonClick, L"on"), "any:on on:on ");
+  EXPECT_EQ(m_result, S_FALSE);
+  EXPECT_EQ(m_document->CurrentEvent(), nullptr);
+}
+
 TEST_F(EventMap, AHandlerMayDetachItsDocument) {
   Build([&](COrvHtmlEventMap& map) {
     map.AddEntry(kButtonClick, L"close", [this, word = std::string(100, 'x')] {
@@ -109,6 +134,7 @@ TEST_F(EventMap, NoExceptionReachesTheEngine) {
   EXPECT_EQ(m_document->Initialize(), E_OUTOFMEMORY);
   Raise(kButtonClick, L"ok");
   EXPECT_EQ(m_result, E_OUTOFMEMORY);
+  EXPECT_EQ(m_document->CurrentEvent(), nullptr);
 }
 
 TEST_F(EventMap, AScriptCallNeedsItsExactName) {

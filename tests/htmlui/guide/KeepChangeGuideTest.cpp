@@ -3,6 +3,7 @@
 #include <thread>
 
 #include "htmlui/WindowQueries.h"
+#include "htmlui/document/OrvHTMLLoader.h"
 #include "htmlui/guide/ChromeKeepChangeGuide.h"
 #include "platform/automation/ChromeBubble.h"
 #include "support/Format.h"
@@ -93,6 +94,27 @@ TEST_F(KeepChangeGuideOnDesktop, ABubbleFoundAgainKeepsOneGuideAndOneHandler) {
 
   // As UI Automation does, and while this thread is too busy to answer.
   std::jthread{[&] { m_automation.RaiseWindowClosed(m_bubble->Handle()); }}.join();
+  standin::PumpMessages();
+  EXPECT_FALSE(IsWindow(guide.View()));
+}
+
+TEST_F(KeepChangeGuideOnDesktop, IsClosedOnItsOwnThreadWhenTheBubbleClosesOnAnother) {
+  // What UI Automation's thread could do with the engine's window itself: it stays open.
+  ComPtr<IOrvHTMLWindow> window;
+  ASSERT_EQ(CreateOrvHTMLWindow(window), kFrameworkOk);
+  HWND handle = nullptr;
+  const auto document = MakeObject<CChromeKeepChangeDlg>(KeepChangeState::kHomePage);
+  ASSERT_EQ(window->Create(GetDesktopWindow(), document.Get(), &handle), S_OK);
+  std::jthread{[&] { window->Close(); }}.join();
+  standin::PumpMessages();
+  EXPECT_TRUE(IsWindow(handle));
+  window->Close();
+  EXPECT_FALSE(IsWindow(handle));
+
+  OpenBubble();
+  const CLiveDocument guide = ShowGuide();
+  std::jthread{[&] { m_automation.RaiseWindowClosed(m_bubble->Handle()); }}.join();
+  EXPECT_TRUE(IsWindow(guide.View())) << "closed before its thread was free";
   standin::PumpMessages();
   EXPECT_FALSE(IsWindow(guide.View()));
 }

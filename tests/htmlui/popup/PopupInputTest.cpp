@@ -121,6 +121,21 @@ TEST_F(PopupInputOnDesktop, InternetExplorerLosesTheFullScreenKeyAndGetsItsFocus
   EXPECT_TRUE(reachesWindow(VK_F11));
 }
 
+TEST_F(PopupInputOnDesktop, InternetExplorerLeavesTheFocusWithAModalDialogOfItsOwn) {
+  UseBrowser(kBrowserTypeIE);
+  Open(kPopupKindToolbarPanel);
+  // As a modal dialog of the browser does: it disables its owner and takes the foreground.
+  EnableWindow(m_screen.Top(), FALSE);
+  const CPlainWindow dialog{
+      L"Dialog",
+      {.parent = m_screen.Top(), .style = WS_POPUP | WS_VISIBLE, .bounds = {400, 300, 600, 400}}};
+  ASSERT_EQ(GetForegroundWindow(), dialog.Handle());
+  PumpMessages();
+  ExpectNothingOpen();
+  EXPECT_EQ(GetForegroundWindow(), dialog.Handle());
+  EnableWindow(m_screen.Top(), TRUE);
+}
+
 TEST_F(PopupInputOnDesktop, AnElementAnchoredPopupFollowsThePageUntilItNoLongerFits) {
   const ComPtr<IPopupWindow> popup = NewPopup();
   EXPECT_EQ(LoadWithWindowId(popup, kPopupKindElementAnchored, 0), E_FAIL);

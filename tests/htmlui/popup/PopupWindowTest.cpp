@@ -54,6 +54,7 @@ TEST_F(PopupWindowOnDesktop, EachKindHasItsOwnActivationAndShadow) {
     PopupKind open{};
     EXPECT_EQ(CPopupClientBase::GetOpenPopupKind(&open), S_OK);
     EXPECT_EQ(open, PopupKind{kind});
+    EXPECT_EQ(CPopupClientBase::GetOpenPopupKind(nullptr), E_POINTER);
   }
   m_client->Close(false, false);
   PopupKind open = kPopupKindDropDown;
