@@ -214,14 +214,14 @@ TEST_F(ProductInfoTest, TheProductQueryLeavesOutWhatIsUnknown) {
 TEST_F(ProductInfoTest, TheVersionRecordIsFilledOnceItsFoldersAreKnown) {
   probe::SetKnob("qkBase.Language", kGerman);
   probe::Fail("qkBase.ExpandPathVariables", {.skip = 2, .times = 1});
-  ProductVersionInfo info = InitProductVersionInfo();
+  ProductVersionInfo info = GetProductVersionInfo();
   EXPECT_EQ(info.layoutType, L"retail");
   EXPECT_EQ(info.major, 0U);
 
-  info = InitProductVersionInfo();
+  info = GetProductVersionInfo();
   EXPECT_EQ(Format(L"{}.{} {}", info.major, info.minor, info.uiLanguage), L"22.5 de");
   SetProductValue(L"PRODUCTVERSION", L"7");
-  EXPECT_EQ(InitProductVersionInfo().major, 22U);
+  EXPECT_EQ(GetProductVersionInfo().major, 22U);
 }
 
 int WINAPI InSafeMode(int metric) { return metric == SM_CLEANBOOT ? 1 : 0; }
@@ -230,7 +230,7 @@ TEST_F(ProductInfoTest, SafeModeReadsTheLayoutFromTheDatabaseFile) {
   const standin::CImportPatch safeMode{GetModuleHandleW(nullptr), "GetSystemMetrics", &InSafeMode};
   WriteTestFile(m_sandbox.Path(L"Data\\WQN\\Support.dat"),
                 R"({"WQN\\Support\\ProductInformation": {"LayoutType": "beta"}})");
-  EXPECT_EQ(InitProductVersionInfo().layoutType, L"beta");
+  EXPECT_EQ(GetProductVersionInfo().layoutType, L"beta");
   EXPECT_EQ(probe::CallCount("qkConf.CreateManager"), 0U);
 }
 
