@@ -134,7 +134,9 @@ HRESULT CResourceExtractor::GetResourceCopy(const wchar_t* name, const wchar_t* 
   std::string_view bytes;
   RETURN_IF_FAILED(GetResource(name, type, bytes));
   return Guarded(E_OUTOFMEMORY, [&] {
-    copy = bytes;
+    copy.reserve(bytes.size() + 1);
+    copy.assign(bytes);
+    copy.push_back('\0');
     return S_OK;
   });
 }
