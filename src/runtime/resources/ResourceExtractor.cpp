@@ -204,6 +204,7 @@ HRESULT CResourceExtractor::ExtractResources(const wchar_t* pattern,
                                  ? WriteResourceToFile(JoinPath(folder, name).c_str(), name.c_str(),
                                                        RT_HTML, IfExists::kKeep)
                                  : TRACE_IF_FAILED(HRESULT_FROM_WIN32(ERROR_INVALID_NAME));
+      // The rest are still written, but a failed one is not passed off as success.
       if (FAILED(result) && SUCCEEDED(firstFailure)) firstFailure = result;
     }
     return firstFailure;
