@@ -2,7 +2,7 @@
 
 #include "support/DataCollections.h"
 
-#include <map>
+#include <algorithm>
 #include <variant>
 #include <vector>
 
@@ -116,19 +116,27 @@ class CDataCollection final : public CStandIn<IQkDataCollection2, IDescribed> {
 
   template <class T>
   bool Get(uint32_t index, T* value) const {
-    const auto found = m_values.find(index);
+    const auto found = std::ranges::find(m_values, index, &Entry::first);
     if (found == m_values.end() || !std::holds_alternative<T>(found->second)) return false;
     *value = std::get<T>(found->second);
     return true;
   }
 
+  // A value set again keeps its place.
   bool Set(uint32_t index, Value value) {
     if (!MaySet()) return false;
-    m_values[index] = std::move(value);
+    const auto found = std::ranges::find(m_values, index, &Entry::first);
+    if (found == m_values.end()) {
+      m_values.emplace_back(index, std::move(value));
+    } else {
+      found->second = std::move(value);
+    }
     return true;
   }
 
-  std::map<uint32_t, Value> m_values;
+  // In the order in which they were first set, which the description keeps.
+  using Entry = std::pair<uint32_t, Value>;
+  std::vector<Entry> m_values;
 };
 
 template <class Class, class... Arguments>

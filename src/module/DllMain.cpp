@@ -26,6 +26,7 @@ struct CRuntimeScope {
 
 extern "C" BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, void*) {
   if (reason == DLL_PROCESS_ATTACH) {
+    // Refusing the load keeps the host alive: a missing import would end it at the first call.
     if (!vo::g_runtime.hasBaseLibrary) return FALSE;
     vo::RegisterTraceProvider();
     DisableThreadLibraryCalls(instance);

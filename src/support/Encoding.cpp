@@ -25,22 +25,37 @@ char32_t ReadSequence(unsigned char lead, std::string_view bytes, size_t& at) {
 
 }  // namespace
 
-void AppendUtf8(std::string& bytes, char32_t codePoint) {
+char32_t ReadCodePoint(std::wstring_view text, size_t& at) noexcept {
+  const auto unit = static_cast<char32_t>(text[at++]);
+  if (IsHighSurrogate(unit) && at < text.size() && IsLowSurrogate(text[at])) {
+    return CombineSurrogates(unit, text[at++]);
+  }
+  // A surrogate without its partner reads as U+FFFD: dropped, it could join the text around it into
+  // a word that was not there, and written alone it would not be UTF-8.
+  return IsHighSurrogate(unit) || IsLowSurrogate(unit) ? kReplacement : unit;
+}
+
+size_t EncodeUtf8(char32_t codePoint, char (&bytes)[4]) noexcept {
   constexpr char32_t kLead[] = {0x00, 0xC0, 0xE0, 0xF0};
-  int following = codePoint < 0x80 ? 0 : codePoint < 0x800 ? 1 : codePoint < 0x10000 ? 2 : 3;
-  bytes += static_cast<char>(kLead[following] | codePoint >> (6 * following));
-  while (following-- > 0) bytes += static_cast<char>(0x80 | (codePoint >> (6 * following) & 0x3F));
+  const size_t following = codePoint < 0x80      ? 0
+                           : codePoint < 0x800   ? 1
+                           : codePoint < 0x10000 ? 2
+                                                 : 3;
+  bytes[0] = static_cast<char>(kLead[following] | codePoint >> (6 * following));
+  for (size_t i = 1; i <= following; ++i) {
+    bytes[i] = static_cast<char>(0x80 | (codePoint >> (6 * (following - i)) & 0x3F));
+  }
+  return following + 1;
+}
+
+void AppendUtf8(std::string& bytes, char32_t codePoint) {
+  char encoded[4];
+  bytes.append(encoded, EncodeUtf8(codePoint, encoded));
 }
 
 void AppendUtf8(std::string& bytes, std::wstring_view text) {
   bytes.reserve(bytes.size() + text.size());
-  for (size_t at = 0; at < text.size(); ++at) {
-    auto value = static_cast<char32_t>(text[at]);
-    if (IsHighSurrogate(value) && at + 1 < text.size() && IsLowSurrogate(text[at + 1])) {
-      value = CombineSurrogates(value, text[++at]);
-    }
-    AppendUtf8(bytes, IsScalarValue(value) ? value : kReplacement);
-  }
+  for (size_t at = 0; at < text.size();) AppendUtf8(bytes, ReadCodePoint(text, at));
 }
 
 std::string ToUtf8(std::wstring_view text) {

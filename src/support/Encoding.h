@@ -21,6 +21,13 @@ namespace vo {
   return 0x10000 + ((high - 0xD800) << 10) + (low - 0xDC00);
 }
 
+// The code point that begins at `at`, which then stands after it. Every conversion of UTF-16 text
+// in the library pairs surrogates here, and nowhere else.
+[[nodiscard]] char32_t ReadCodePoint(std::wstring_view text, size_t& at) noexcept;
+
+// Writes the UTF-8 form of a code point and answers how many bytes it took, 1 to 4.
+size_t EncodeUtf8(char32_t codePoint, char (&bytes)[4]) noexcept;
+
 void AppendUtf8(std::string& bytes, char32_t codePoint);
 void AppendUtf8(std::string& bytes, std::wstring_view text);
 

@@ -86,7 +86,7 @@ HRESULT BuildPortalLinkUrl(std::wstring& url, BrowserType browser) noexcept {
                  FAILED(ReadConfigurationString(PortalKeyOf(browser), L"PortalLink", link)));
 
     // The configured address brings its own query, which these carry on.
-    const ProductVersionInfo installed = InitProductVersionInfo();
+    const ProductVersionInfo installed = GetProductVersionInfo();
     link += Format(L"&lang={}&installSource=client&source=client",
                    installed.uiLanguage.empty() ? L"en" : installed.uiLanguage.c_str());
     RETURN_HR_IF(E_FAIL, FAILED(AppendProductParams(browser, installed, link)));

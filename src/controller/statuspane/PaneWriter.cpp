@@ -23,7 +23,7 @@ class CPaneDocument {
 
   // Only for the library's own strings, which are markup.
   void SetMarkup(const char* id, std::wstring_view markup) const {
-    if (!markup.empty()) (*this)[id].SetHtml(ReplaceAll(markup, L"\n", L"<br>"));
+    if (!markup.empty()) (*this)[id].SetHtml(CUtf8Buffer{ReplaceAll(markup, L"\n", L"<br>")});
   }
 
   void SetShown(const char* id, bool shown) const noexcept {
@@ -60,7 +60,7 @@ void AddThreatRow(const CPaneDocument& pane, int number, const ThreatRow& threat
   if (label.empty()) return;
   pane.SetMarkup(("thread_text_r" + std::to_string(number)).c_str(), label);
   const CElement count = pane[("thread_cnt_r" + std::to_string(number)).c_str()];
-  count.SetHtml(std::to_wstring(threat.count));
+  count.SetHtml(CUtf8Buffer{std::to_wstring(threat.count)});
   count.SetAttribute("class", threat.count != 0 ? L"count" : L"none");
 }
 

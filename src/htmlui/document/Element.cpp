@@ -1,7 +1,6 @@
 #include "htmlui/document/Element.h"
 
 #include "runtime/Failure.h"
-#include "support/Encoding.h"
 #include "support/Text.h"
 
 namespace vo {
@@ -28,12 +27,9 @@ HRESULT CElement::SetText(std::wstring_view text) const noexcept {
   RETURN_HR(m_element->SetText(text.empty() ? L"" : text.data(), text.size()));
 }
 
-HRESULT CElement::SetHtml(std::wstring_view markup) const noexcept {
+HRESULT CElement::SetHtml(const CUtf8Buffer& markup) const noexcept {
   if (!m_element) return m_absence;
-  return Guarded(E_OUTOFMEMORY, [&]() -> HRESULT {
-    const std::string utf8 = ToUtf8(markup);
-    RETURN_HR(m_element->SetHtmlUtf8(utf8.c_str(), utf8.size()));
-  });
+  RETURN_HR(m_element->SetHtmlUtf8(markup.Size() != 0 ? markup.Data() : "", markup.Size()));
 }
 
 std::wstring CElement::Attribute(const char* name) const {

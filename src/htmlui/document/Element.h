@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "runtime/text/Utf8Buffer.h"
 #include "sdk/html/Document.h"
 #include "support/ComPtr.h"
 
@@ -32,7 +33,7 @@ class CElement {
 
   HRESULT SetText(std::wstring_view text) const noexcept;
   // Text from outside has to pass through EscapeHtml first.
-  HRESULT SetHtml(std::wstring_view markup) const noexcept;
+  HRESULT SetHtml(const CUtf8Buffer& markup) const noexcept;
 
   // Empty when the element or the attribute is missing.
   [[nodiscard]] std::wstring Attribute(const char* name) const;

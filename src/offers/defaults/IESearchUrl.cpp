@@ -39,10 +39,10 @@ HRESULT WriteIESearchScopeUrl(const std::wstring& url) {
   const ComPtr<IQkDataCollection2> request = CreateUserCommand(kUserCmdWriteRegistryValue);
   const bool filled = request && request->SetDword(kUserCmdIndexRegistryRoot, kCurrentUserRoot) &&
                       request->SetString(kUserCmdIndexKeyPath, OwnSearchScopeKey().c_str()) &&
-                      request->SetDword(kUserCmdIndexValueType, REG_SZ) &&
                       request->SetString(kUserCmdIndexValueName, L"URL") &&
+                      request->SetDword(kUserCmdIndexRegistryAction, kSetValueAction) &&
                       request->SetString(kUserCmdIndexValueData, url.c_str()) &&
-                      request->SetDword(kUserCmdIndexRegistryAction, kSetValueAction);
+                      request->SetDword(kUserCmdIndexValueType, REG_SZ);
   RETURN_HR_IF(E_OUTOFMEMORY, !filled);
   ComPtr<IOrvBase> reply;
   RETURN_HR(SendUserCommand(request.Get(), reply));

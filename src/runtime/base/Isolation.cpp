@@ -44,6 +44,7 @@ DWORD ReadIsolationSilo(const std::wstring& iniPath, std::wstring& silo) {
   silo.clear();
   if (iniPath.empty()) return ERROR_INVALID_PARAMETER;
   std::wstring value = ReadIniString(kSection, L"silo", L"", iniPath);
+  // Refused whole rather than cut to fit: a cut silo would name another installation.
   if (value.size() > kSiloForm.size()) return ERROR_INSUFFICIENT_BUFFER;
   if (!HasSiloForm(value)) return ERROR_INVALID_DATA;
   silo = std::move(value);
@@ -53,6 +54,7 @@ DWORD ReadIsolationSilo(const std::wstring& iniPath, std::wstring& silo) {
 DWORD ReadIsolationRegHive(const std::wstring& iniPath, std::wstring& regHive) {
   regHive.clear();
   std::wstring value = ReadIniString(kSection, L"reghive", kDefaultRegHive, iniPath);
+  // Refused whole rather than cut to fit: a cut path would name another key.
   if (value.size() > kLongestRegHive) return ERROR_INSUFFICIENT_BUFFER;
 
   // A hive that this user may not read, or that is yet to be made, is still the right one.
@@ -66,6 +68,7 @@ DWORD ReadIsolationRegHive(const std::wstring& iniPath, std::wstring& regHive) {
 }
 
 REGSAM ReadIsolationNative64(const std::wstring& iniPath) {
+  // The whole value must be "1": "10" begins with it but asks for nothing.
   return ReadIniString(kSection, L"Native64", L"0", iniPath) == L"1" ? 0 : KEY_WOW64_32KEY;
 }
 

@@ -37,6 +37,7 @@ HRESULT SendChannelCommand(const wchar_t* channelName, const GUID& command,
 
   ComPtr<IQkChannel> channel;
   RETURN_IF_FAILED(client->OpenChannel(channelName, channel.Put()));
+  // An open that succeeds without a channel still fails the call: nothing was sent.
   RETURN_HR_IF(E_FAIL, !channel);
 
   const CElapsedTimeTracer tracer{command};

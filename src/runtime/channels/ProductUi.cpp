@@ -159,6 +159,7 @@ HRESULT Deliver(IQkRemoteObject& remote, GUID& requestId,
   const HRESULT called =
       TRACE_IF_FAILED(remote.CallObject(IID_IProductUiObject, request.Get(), object.Put()));
   const HRESULT completed = TRACE_IF_FAILED(remote.Complete());
+  // Completed either way, but a request that never arrived is no success.
   return FAILED(called) ? called : completed;
 }
 

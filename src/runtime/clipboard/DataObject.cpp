@@ -68,6 +68,7 @@ HRESULT CDataObject::SetData(FORMATETC* format, STGMEDIUM* medium, BOOL release)
   // A medium that we lent out ourselves is duplicated: shared, it would make us hold ourselves.
   STGMEDIUM source = *medium;
   if (Query<IUnknown>(source.pUnkForRelease).Get() == Identity()) source.pUnkForRelease = nullptr;
+  // Copied before the old medium goes, so that a copy that fails leaves the data as it was.
   CStorageMedium copy;
   RETURN_IF_FAILED(CStorageMedium::Copy(source, copy));
 
@@ -91,6 +92,7 @@ HRESULT CDataObject::SetText(const wchar_t* text) {
   const std::string utf8 = ToUtf8(text);
   CStorageMedium wide = MediumWithTerminator(text, wcslen(text));
   CStorageMedium narrow = MediumWithTerminator(utf8.c_str(), utf8.size());
+  // Both forms or neither: a paste must not find a text other than the one it was given.
   RETURN_HR_IF(E_OUTOFMEMORY, !wide || !narrow);
   Store(kWideText, std::move(wide));
   Store(kNarrowText, std::move(narrow));

@@ -1,5 +1,6 @@
-// Looking services up in the host. Each lookup empties `out` first, answers E_FAIL without a host
-// and otherwise what the host answers, and fills `out` only when that is exactly S_OK.
+// Looking services up in the host. Each lookup empties `out` first, even without a host, so that a
+// caller that tests it never meets a stale service. It answers E_FAIL without a host and otherwise
+// what the host answers, and fills `out` only when that is exactly S_OK.
 #pragma once
 
 #include "sdk/host/BrowserWindow.h"

@@ -18,6 +18,7 @@ class CEventSender final : public CSharedObject<CEventSender> {
   void PostEvent(const wchar_t* text, uint32_t value, bool flag) noexcept;
 
  private:
+  // Windows post from their own threads while another one connects.
   qk::CCriticalSection m_lock;
   ComPtr<IUIHost> m_host;
   BrowserType m_browser = kBrowserTypeUnknown;

@@ -20,6 +20,7 @@ bool CNotifyEventItem::IsEqual(INotifyEvent* other) noexcept {
          value == m_value;
 }
 
+// A copy that cannot be made is a failure, not the null text of an event that has none.
 HRESULT CNotifyEventItem::GetText(BSTR* text) noexcept { RETURN_HR(m_text.CopyTo(text)); }
 
 HRESULT CNotifyEventItem::GetValue(uint32_t* value) noexcept { return GiveValue(m_value, value); }

@@ -28,12 +28,21 @@ const Country* FindCountry(GEOID nation) noexcept {
   return found == std::end(kCountries) ? nullptr : found;
 }
 
+bool IsSupportedLanguage(LANGID language) noexcept {
+  return std::ranges::count(kLanguages, PRIMARYLANGID(language)) != 0;
+}
+
 }  // namespace
 
 GEOID GetSupportedCountry() noexcept {
+  const LANGID language = GetUserDefaultUILanguage();
+  if (!IsSupportedLanguage(language)) return 0;
   const GEOID nation = GetUserGeoID(GEOCLASS_NATION);
-  if (nation == GEOID_NOT_AVAILABLE) TraceError(L"The user has no nation");
-  const bool supported = IsSupportedLocale(GetUserDefaultUILanguage(), nation);
+  if (nation == GEOID_NOT_AVAILABLE) {
+    TraceError(L"The user has no nation");
+    return 0;
+  }
+  const bool supported = IsSupportedLocale(language, nation);
   TraceInfo(L"Supported country: {}", supported ? L"Yes" : L"No");
   return supported ? nation : 0;
 }
@@ -41,7 +50,7 @@ GEOID GetSupportedCountry() noexcept {
 bool IsSupportedCountry() noexcept { return GetSupportedCountry() != 0; }
 
 bool IsSupportedLocale(LANGID language, GEOID nation) noexcept {
-  return std::ranges::count(kLanguages, PRIMARYLANGID(language)) != 0 && FindCountry(nation);
+  return IsSupportedLanguage(language) && FindCountry(nation);
 }
 
 std::wstring_view CountryCodeOf(GEOID nation) noexcept {

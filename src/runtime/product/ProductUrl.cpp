@@ -8,7 +8,9 @@
 namespace vo {
 
 void AppendProductQuery(std::wstring& query) {
-  query.append(L"&product=").append(ProductCodeOfName(GetProductName()));
+  std::wstring_view code = ProductCodeOfName(L"");
+  Guarded([&] { code = ProductCodeOfName(GetProductName()); });
+  query.append(L"&product=").append(code);
   if (const std::wstring version = GetVersionFolder(); !version.empty()) {
     query.append(L"&version=").append(version);
   }

@@ -64,7 +64,7 @@ HRESULT Fill(ProductVersionInfo& info) {
 
 }  // namespace
 
-ProductVersionInfo InitProductVersionInfo() {
+ProductVersionInfo GetProductVersionInfo() {
   const qk::CScopedLock lock{g_versionInfoLock};
   if (!g_versionInfoReady) g_versionInfoReady = SUCCEEDED(Fill(g_versionInfo));
   return g_versionInfo;

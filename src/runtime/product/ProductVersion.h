@@ -15,6 +15,6 @@ struct ProductVersionInfo {
 
 // Read once in a process; while the product's folders are unknown, each call tries again. Works in
 // safe mode too, where the settings service does not run. Any thread may call.
-[[nodiscard]] ProductVersionInfo InitProductVersionInfo();
+[[nodiscard]] ProductVersionInfo GetProductVersionInfo();
 
 }  // namespace vo

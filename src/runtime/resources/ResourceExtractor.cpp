@@ -134,7 +134,9 @@ HRESULT CResourceExtractor::GetResourceCopy(const wchar_t* name, const wchar_t* 
   std::string_view bytes;
   RETURN_IF_FAILED(GetResource(name, type, bytes));
   return Guarded(E_OUTOFMEMORY, [&] {
-    copy = bytes;
+    copy.reserve(bytes.size() + 1);
+    copy.assign(bytes);
+    copy.push_back('\0');
     return S_OK;
   });
 }
@@ -202,6 +204,7 @@ HRESULT CResourceExtractor::ExtractResources(const wchar_t* pattern,
                                  ? WriteResourceToFile(JoinPath(folder, name).c_str(), name.c_str(),
                                                        RT_HTML, IfExists::kKeep)
                                  : TRACE_IF_FAILED(HRESULT_FROM_WIN32(ERROR_INVALID_NAME));
+      // The rest are still written, but a failed one is not passed off as success.
       if (FAILED(result) && SUCCEEDED(firstFailure)) firstFailure = result;
     }
     return firstFailure;

@@ -18,7 +18,8 @@ class CResourceExtractor {
   // E_INVALIDARG unless the file is on the language folder's drive and has the maker's signature.
   HRESULT LoadModule(const wchar_t* path) noexcept;
 
-  // A view into the module, and a copy. Both are empty after a failure.
+  // A view into the module, and a copy that ends in a zero byte, which its size counts. Both are
+  // empty after a failure.
   HRESULT GetResource(const wchar_t* name, const wchar_t* type,
                       std::string_view& bytes) const noexcept;
   HRESULT GetResourceCopy(const wchar_t* name, const wchar_t* type,

@@ -146,6 +146,7 @@ HRESULT CSettingsHelper::GetString(ZString path, ZString name, std::wstring& tex
 HRESULT CSettingsHelper::EnumValueNames(ZString path,
                                         std::vector<std::wstring>& names) const noexcept {
   CSettingsKey key;
+  // A key that does not open is a failure: an empty list would say that it has no values.
   RETURN_IF_FAILED(OpenForReading(path, key));
   return AsPlainResult(key.GetValueNames(names));
 }

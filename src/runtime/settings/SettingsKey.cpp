@@ -69,6 +69,7 @@ FrameworkResult CSettingsKey::GetBinary(ZString name, void* buffer, uint32_t& si
 
 FrameworkResult CSettingsKey::GetValueNames(std::vector<std::wstring>& names) const noexcept {
   RETURN_HR_IF(kFrameworkNoInterface, !m_key);
+  // A name that cannot be held fails the list: one with a gap would pass for the whole.
   return Guarded(kFrameworkOutOfMemory, [&]() -> FrameworkResult {
     ComPtr<IQkSettingsValueEnum> values;
     RETURN_HR_IF(kFrameworkFail, m_key->EnumValues(values.Put()) != kFrameworkOk || !values);

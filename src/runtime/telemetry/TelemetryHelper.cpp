@@ -1,6 +1,6 @@
 #include "runtime/telemetry/TelemetryHelper.h"
 
-#include <span>
+#include <optional>
 
 #include "runtime/Failure.h"
 #include "runtime/FrameworkResults.h"
@@ -16,41 +16,69 @@ constexpr wchar_t kIdValue[] = L"id";
 constexpr wchar_t kHitsValue[] = L"hits";
 constexpr wchar_t kLastHitValue[] = L"zzz";
 
-// Goes on after a failed step, and remembers the first.
+// Goes on after a failed step and answers the first, so that no failed write passes for success.
+// What it stores it takes out of the feature's record, so that the rest waits for the next flush.
 class CHitWriter {
  public:
   explicit CHitWriter(IQkSettingsManager& manager) noexcept : m_manager{manager} {}
 
-  void Write(const std::wstring& featureId, std::span<const uint64_t> times) {
-    const std::wstring path = Format(L"{}\\{}", kTelemetryKey, featureId);
-    WriteTotals(path, featureId, times);
-    WriteTimestamps(Format(L"{}\\{}", path, kTimestampsSubKey), times);
-    TraceInfo(L"Flushed {} hits of {}", times.size(), featureId);
+  void Write(const std::wstring& featureId, uint32_t& count, uint64_t lastHit,
+             std::vector<uint64_t>& times) noexcept {
+    if (count != 0 && WriteTotals(featureId, count, lastHit)) count = 0;
+    if (!times.empty()) WriteTimestamps(featureId, times);
+    if (count != 0 || !times.empty()) {
+      TraceWarning(L"{} keeps {} hits and {} times for the next flush", featureId, count,
+                   times.size());
+    }
   }
 
   [[nodiscard]] HRESULT Result() const noexcept { return m_firstFailure; }
 
  private:
-  void WriteTotals(const std::wstring& path, const std::wstring& featureId,
-                   std::span<const uint64_t> times) noexcept {
-    const ComPtr<IQkSettingsKey2> key = CreateKey(path);
-    if (!key) return;
+  // True once the count is stored.
+  bool WriteTotals(const std::wstring& featureId, uint32_t count, uint64_t lastHit) noexcept {
+    const std::optional<std::wstring> path = PathOf(featureId, nullptr);
+    const ComPtr<IQkSettingsKey2> key = path ? CreateKey(*path) : nullptr;
+    if (!key) return false;
     Note(key->SetString(kIdValue, featureId.c_str()));
     uint32_t stored = 0;
-    if (FAILED(key->GetDword(kHitsValue, &stored))) TraceWarning(L"{} has no count yet", path);
-    Note(key->SetDword(kHitsValue, stored + static_cast<uint32_t>(times.size())));
-    Note(key->SetQword(kLastHitValue, times.back()));
-    Note(m_manager.CommitKey(key.Get()));
+    if (FAILED(key->GetDword(kHitsValue, &stored))) TraceWarning(L"{} has no count yet", *path);
+    const bool counted = Note(key->SetDword(kHitsValue, stored + count));
+    Note(key->SetQword(kLastHitValue, lastHit));
+    return Note(m_manager.CommitKey(key.Get())) && counted;
   }
 
-  void WriteTimestamps(const std::wstring& path, std::span<const uint64_t> times) {
-    const ComPtr<IQkSettingsKey2> key = CreateKey(path);
+  // Leaves in `times` those that it could not store, in their order.
+  void WriteTimestamps(const std::wstring& featureId, std::vector<uint64_t>& times) noexcept {
+    const std::optional<std::wstring> path = PathOf(featureId, kTimestampsSubKey);
+    const ComPtr<IQkSettingsKey2> key = path ? CreateKey(*path) : nullptr;
     if (!key) return;
-    for (const uint64_t time : times) {
-      GUID name{};
-      if (Note(CoCreateGuid(&name))) Note(key->SetQword(GuidToString(name).c_str(), time));
+    size_t unwritten = 0;
+    for (uint64_t& time : times) {
+      if (!WriteTimestamp(*key, time)) std::swap(times[unwritten++], time);
     }
-    Note(m_manager.CommitKey(key.Get()));
+    if (Note(m_manager.CommitKey(key.Get()))) times.resize(unwritten);
+  }
+
+  bool WriteTimestamp(IQkSettingsKey2& key, uint64_t time) noexcept {
+    GUID name{};
+    if (!Note(CoCreateGuid(&name))) return false;
+    std::optional<std::wstring> text;
+    Note(Guarded(kFrameworkOutOfMemory, [&] {
+      text = GuidToString(name);
+      return kFrameworkOk;
+    }));
+    return text && Note(key.SetQword(text->c_str(), time));
+  }
+
+  std::optional<std::wstring> PathOf(const std::wstring& featureId, const wchar_t* below) noexcept {
+    std::optional<std::wstring> path;
+    Note(Guarded(kFrameworkOutOfMemory, [&] {
+      path = below ? Format(L"{}\\{}\\{}", kTelemetryKey, featureId, below)
+                   : Format(L"{}\\{}", kTelemetryKey, featureId);
+      return kFrameworkOk;
+    }));
+    return path;
   }
 
   ComPtr<IQkSettingsKey2> CreateKey(const std::wstring& path) noexcept {
@@ -78,28 +106,58 @@ void CTelemetryHelper::RecordFeatureHit(const wchar_t* featureId) noexcept {
   Guarded([&] {
     const qk::CScopedLock lock{m_hitsLock};
     const uint64_t now = GetUtcMilliseconds();
-    const auto [hits, isFirst] = m_hits.try_emplace(featureId, std::vector{now});
-    if (!isFirst) hits->second.push_back(now);
+    HitRecord& record = m_hits[featureId];
+    record.timestamps.push_back(now);
+    record.lastHit = now;
+    ++record.count;
   });
 }
 
 HRESULT CTelemetryHelper::FlushFeatureHits() noexcept {
-  const Hits hits = TakeHits();
-  RETURN_IF_FAILED(FrameworkResultToHResult(EnsureSettingsManager()));
+  Hits hits = TakeHits();
+  const HRESULT ready = FrameworkResultToHResult(EnsureSettingsManager());
+  if (FAILED(ready)) {
+    // Kept rather than dropped: the store may be there by the next flush.
+    KeepForNextFlush(hits);
+    return ready;
+  }
   if (hits.empty()) {
     TraceInfo(L"No feature hits to flush");
     return S_FALSE;
   }
-  return Guarded(E_OUTOFMEMORY, [&] {
-    CHitWriter writer{*m_manager};
-    for (const auto& [featureId, times] : hits) writer.Write(featureId, times);
-    return writer.Result();
-  });
+  CHitWriter writer{*m_manager};
+  for (auto& [featureId, record] : hits) {
+    writer.Write(featureId, record.count, record.lastHit, record.timestamps);
+  }
+  KeepForNextFlush(hits);
+  return writer.Result();
 }
 
 CTelemetryHelper::Hits CTelemetryHelper::TakeHits() noexcept {
   const qk::CScopedLock lock{m_hitsLock};
   return std::exchange(m_hits, {});
+}
+
+void CTelemetryHelper::KeepForNextFlush(Hits& hits) noexcept {
+  std::erase_if(hits, [](const auto& entry) {
+    return entry.second.count == 0 && entry.second.timestamps.empty();
+  });
+  if (hits.empty()) return;
+  const qk::CScopedLock lock{m_hitsLock};
+  // Put back without allocating; only a feature hit again meanwhile needs room to join the two.
+  m_hits.swap(hits);
+  Guarded([&] {
+    while (!hits.empty()) {
+      auto later = m_hits.insert(hits.extract(hits.begin()));
+      if (later.inserted) continue;
+      HitRecord& kept = later.position->second;
+      const HitRecord& recent = later.node.mapped();
+      kept.timestamps.insert(kept.timestamps.end(), recent.timestamps.begin(),
+                             recent.timestamps.end());
+      kept.lastHit = recent.lastHit;
+      kept.count += recent.count;
+    }
+  });
 }
 
 FrameworkResult CTelemetryHelper::EnsureSettingsManager() noexcept {

@@ -18,14 +18,20 @@ class CTelemetryHelper {
   void RecordFeatureHit(const wchar_t* featureId) noexcept;
 
   // Writes the hits and forgets them. S_FALSE when there were none. After a failure it writes what
-  // else it can, and answers the first one.
+  // else it can, keeps what it could not write for the next flush, and answers the first failure.
   HRESULT FlushFeatureHits() noexcept;
 
  private:
-  // For each feature, the times of its hits in milliseconds since 1970. There is at least one.
-  using Hits = std::map<std::wstring, std::vector<uint64_t>>;
+  // What is still to be written of one feature's hits. Times are milliseconds since 1970.
+  struct HitRecord {
+    std::vector<uint64_t> timestamps;
+    uint64_t lastHit = 0;
+    uint32_t count = 0;  // not yet added to the stored count
+  };
+  using Hits = std::map<std::wstring, HitRecord>;
 
   Hits TakeHits() noexcept;
+  void KeepForNextFlush(Hits& hits) noexcept;
   FrameworkResult EnsureSettingsManager() noexcept;
 
   qk::CCriticalSection m_hitsLock;

@@ -2,12 +2,9 @@
 
 #include "runtime/Failure.h"
 #include "runtime/text/SiteDomain.h"
+#include "support/Url.h"
 
 namespace vo {
-
-std::optional<CUrl> CrackUrlNoThrow(const wchar_t* text) noexcept {
-  return text ? CrackUrl(text) : std::nullopt;
-}
 
 HRESULT GetRegistrableDomain(ZString url, std::wstring& domain) noexcept {
   domain.clear();

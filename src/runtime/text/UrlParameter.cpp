@@ -6,11 +6,14 @@
 namespace vo {
 namespace {
 
-// These mean nothing inside a parameter's value, so the servers get them as they are.
+// These mean nothing inside a parameter's value, so the servers get them as they are. "&", "="
+// and "+" are escaped with the rest, so that a target cannot add parameters of its own.
 constexpr std::string_view kPlainCharacters = ":@!$()*,";
 
 size_t FirstCharacterLength(std::wstring_view text) noexcept {
-  return text.size() > 1 && IsHighSurrogate(text[0]) && IsLowSurrogate(text[1]) ? 2 : 1;
+  size_t length = 0;
+  (void)ReadCodePoint(text, length);
+  return length;
 }
 
 }  // namespace
@@ -19,6 +22,7 @@ std::wstring EncodeUrlParameter(std::wstring_view text, size_t reserved) {
   std::wstring escaped;
   while (!text.empty()) {
     const size_t length = FirstCharacterLength(text);
+    // Escaped as UTF-8, which holds every character, and taken whole, so that no escape is cut.
     const std::wstring character = PercentEncode(text.substr(0, length), kPlainCharacters);
     if (reserved + escaped.size() + character.size() > kLongestProductUrl) break;
     escaped += character;

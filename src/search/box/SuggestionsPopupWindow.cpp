@@ -87,7 +87,7 @@ HRESULT CSuggestionsPopupWindow::ShowSuggestions() noexcept {
     for (uint32_t index = 0; index < ShownCount(); ++index) {
       markup += BuildItemHtml(SuggestionAt(index), index, m_query, m_selectedIndex);
     }
-    return container.SetHtml(markup);
+    return container.SetHtml(CUtf8Buffer{markup});
   });
   if (SUCCEEDED(result)) {
     TRACE_IF_FAILED(Relayout());

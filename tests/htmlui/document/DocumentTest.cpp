@@ -86,7 +86,7 @@ TEST_F(LoadedDocument, ElementsTakeTextMarkupAttributesAndStates) {
   const CElement text = Find("outer").Find("text");
   text.SetText(L"<b>café</b>");
   EXPECT_EQ(Live().Text("text"), L"<b>café</b>");
-  text.SetHtml(L"<b>café</b>");
+  text.SetHtml(CUtf8Buffer{L"<b>café</b>"});
   EXPECT_EQ(Live().Text("text"), L"café");
 
   text.SetVisible(false);
@@ -109,7 +109,7 @@ TEST_F(LoadedDocument, AMissingElementIsNoFailureButAFailedLookupIs) {
   EXPECT_EQ(Find("text").SetText(L"new"), E_FAIL);
   ASSERT_EQ(m_view->LoadDocument(m_document.Get()), S_OK);
   EXPECT_EQ(Find("outer").Find("box").SetChecked(true), S_FALSE);
-  EXPECT_EQ(Find("missing").Find("text").SetHtml(L"new"), S_FALSE);
+  EXPECT_EQ(Find("missing").Find("text").SetHtml(CUtf8Buffer{L"new"}), S_FALSE);
   EXPECT_EQ(Find("missing").Attribute("id"), L"");
 
   probe::Fail("ORVHTML.FindFirstElement", {.result = E_ABORT, .times = 1});

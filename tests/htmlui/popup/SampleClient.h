@@ -33,11 +33,10 @@ class CSampleClient final : public CPopupClientBase {
     return Guarded(E_OUTOFMEMORY, [&] {
       SetHeight(120);
       FindElement("html>body")
-          .SetHtml(
-              L"<button id='go'>Go</button> <a id='more' href='#'>More</a>"
-              L"<input id='box' type='checkbox'><br>"
-              L"<button id='close' action='KVNTLB_CLOSEPOPUP'>X</button>"
-              L"<button id='almost' action='kvntlb_clos'>Y</button>");
+          .SetHtml(CUtf8Buffer{L"<button id='go'>Go</button> <a id='more' href='#'>More</a>"
+                               L"<input id='box' type='checkbox'><br>"
+                               L"<button id='close' action='KVNTLB_CLOSEPOPUP'>X</button>"
+                               L"<button id='almost' action='kvntlb_clos'>Y</button>"});
       return Hear(L"complete");
     });
   }

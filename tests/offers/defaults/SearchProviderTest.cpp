@@ -40,7 +40,7 @@ TEST_F(SafeSearchTest, AnOldAddressIsReplacedOnce) {
   EXPECT_THAT(
       probe::Records("user-command"),
       ElementsAre(LR"({0:2, 4:1, 5:"Software\Microsoft\Internet Explorer\SearchScopes\)" +
-                  std::wstring{kOwnScope} + LR"(", 6:1, 7:"URL", 8:")" + url + LR"(", 15:2})"));
+                  std::wstring{kOwnScope} + LR"(", 7:"URL", 15:2, 8:")" + url + LR"(", 6:1})"));
   EXPECT_EQ(Settings().String(m_user.search, L"BornDate_IE"), L"2020-01-09");
 }
 

@@ -57,7 +57,7 @@ TEST_F(ProductUi, ARunningInterfaceGetsTheRequestAtOnceAndKeepsItsMutex) {
   EXPECT_EQ(Send(), S_OK);
 
   EXPECT_THAT(probe::Records("product-ui"),
-              ElementsAre(L"{0:{B100004E-7F3C-4E21-9B6D-00000000004E}, 100:22}"));
+              ElementsAre(L"{100:22, 0:{B100004E-7F3C-4E21-9B6D-00000000004E}}"));
   EXPECT_THAT(probe::Records("channel"),
               ElementsAre(Format(L"{{B100002A-7F3C-4E21-9B6D-00000000002A}}{}", m_sessionId)));
   EXPECT_THAT(probe::Records("launch"), IsEmpty());
@@ -75,8 +75,8 @@ TEST_F(ProductUi, SomeRequestsTravelUnderAnotherIdOrWithASecondOne) {
     EXPECT_EQ(SendProductUIRequest(id, nullptr), S_OK);
     EXPECT_EQ(id, MakeId(sent));
     EXPECT_THAT(probe::TakeRecords("product-ui"),
-                ElementsAre(Format(L"{{0:{}, 2:{}}}", GuidToString(MakeId(sent)),
-                                   GuidToString(MakeId(second)))));
+                ElementsAre(Format(L"{{2:{}, 0:{}}}", GuidToString(MakeId(second)),
+                                   GuidToString(MakeId(sent)))));
   }
 }
 

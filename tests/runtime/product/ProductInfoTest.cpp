@@ -7,6 +7,8 @@
 #include "runtime/product/ProductVersion.h"
 #include "runtime/settings/SettingsKeys.h"
 #include "support/Format.h"
+#include "support/Text.h"
+#include "tests/support/AllocationFault.h"
 #include "tests/support/ProductTest.h"
 #include "tests/support/Settings.h"
 #include "tests/support/UserLocale.h"
@@ -133,6 +135,34 @@ TEST_F(ProductInfoTest, TheFirstLocaleStaysAndTheChannelFollowsTheFeature) {
   EXPECT_EQ(Parameters(kBritain, kErrorNotFound), L"TSPL|22.5.0.10|DE|de_DE|");
 }
 
+TEST_F(ProductInfoTest, TheNationIsAskedOnlyForASupportedLanguage) {
+  const struct {
+    LANGID language;
+    GEOID nation;
+    GEOID country;
+    const wchar_t* trace;
+  } cases[] = {
+      {0x0419, GEOID_NOT_AVAILABLE, 0, nullptr},
+      {0x0419, kGermany, 0, nullptr},
+      {kGerman, kGermany, kGermany, L"Supported country: Yes"},
+      {0x0409, 113, 0, L"Supported country: No"},
+      {0x0409, GEOID_NOT_AVAILABLE, 0, L"The user has no nation"},
+  };
+  for (const auto& [language, nation, country, trace] : cases) {
+    const CUserLocale locale{language, nation};
+    const size_t before = Traces().size();
+    EXPECT_EQ(GetSupportedCountry(), country) << language << " " << nation;
+    const std::vector<std::wstring> traces = Traces();
+    const std::vector<std::wstring> added{traces.begin() + static_cast<ptrdiff_t>(before),
+                                          traces.end()};
+    if (trace) {
+      EXPECT_THAT(added, ElementsAre(testing::EndsWith(trace))) << language << " " << nation;
+    } else {
+      EXPECT_THAT(added, IsEmpty()) << language << " " << nation;
+    }
+  }
+}
+
 TEST_F(ProductInfoTest, ThePartnerEditionNeedsItsFlagAndItsVendor) {
   Features().SetText(FEATID_ProductInfo, kProductVendorId, L"5839");
   Features().SetBool(FEATID_ProductInfo, kProductAttribute3, true);
@@ -164,6 +194,12 @@ TEST_F(ProductInfoTest, ProductAddressesCarryTheTargetAndTheProduct) {
   EXPECT_EQ(BuildProductUrl(std::wstring(400, L'a'), base, url), S_OK);
   EXPECT_EQ(url.size(), 255U);
   EXPECT_TRUE(url.ends_with(query));
+
+  std::optional<CAllocationFault> fault{std::in_place};
+  const HRESULT result = BuildProductUrl(L"", base, url);
+  fault.reset();
+  EXPECT_EQ(result, S_OK) << "no name to choose the code by";
+  EXPECT_EQ(url, base + L"?" + ReplaceAll(query, L"TSPL", L"other"));
 }
 
 TEST_F(ProductInfoTest, TheProductQueryLeavesOutWhatIsUnknown) {
@@ -178,14 +214,14 @@ TEST_F(ProductInfoTest, TheProductQueryLeavesOutWhatIsUnknown) {
 TEST_F(ProductInfoTest, TheVersionRecordIsFilledOnceItsFoldersAreKnown) {
   probe::SetKnob("qkBase.Language", kGerman);
   probe::Fail("qkBase.ExpandPathVariables", {.skip = 2, .times = 1});
-  ProductVersionInfo info = InitProductVersionInfo();
+  ProductVersionInfo info = GetProductVersionInfo();
   EXPECT_EQ(info.layoutType, L"retail");
   EXPECT_EQ(info.major, 0U);
 
-  info = InitProductVersionInfo();
+  info = GetProductVersionInfo();
   EXPECT_EQ(Format(L"{}.{} {}", info.major, info.minor, info.uiLanguage), L"22.5 de");
   SetProductValue(L"PRODUCTVERSION", L"7");
-  EXPECT_EQ(InitProductVersionInfo().major, 22U);
+  EXPECT_EQ(GetProductVersionInfo().major, 22U);
 }
 
 int WINAPI InSafeMode(int metric) { return metric == SM_CLEANBOOT ? 1 : 0; }
@@ -194,7 +230,7 @@ TEST_F(ProductInfoTest, SafeModeReadsTheLayoutFromTheDatabaseFile) {
   const standin::CImportPatch safeMode{GetModuleHandleW(nullptr), "GetSystemMetrics", &InSafeMode};
   WriteTestFile(m_sandbox.Path(L"Data\\WQN\\Support.dat"),
                 R"({"WQN\\Support\\ProductInformation": {"LayoutType": "beta"}})");
-  EXPECT_EQ(InitProductVersionInfo().layoutType, L"beta");
+  EXPECT_EQ(GetProductVersionInfo().layoutType, L"beta");
   EXPECT_EQ(probe::CallCount("qkConf.CreateManager"), 0U);
 }
 

@@ -73,7 +73,7 @@ TEST_F(ResourceExtractorTest, ALoadedModuleTellsWhatItHolds) {
 
   std::string copy;
   EXPECT_EQ(m_extractor.GetResourceCopy(L"PAGE.HTM", RT_HTML, copy), S_OK);
-  EXPECT_EQ(copy, "PAGE.HTM");
+  EXPECT_EQ(copy, std::string_view("PAGE.HTM", 9)) << "eight bytes and a zero";
   EXPECT_EQ(m_extractor.GetResourceCopy(L"ABSENT", RT_HTML, copy), E_INVALIDARG);
   EXPECT_EQ(copy, "");
 

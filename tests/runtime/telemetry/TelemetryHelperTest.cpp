@@ -1,4 +1,6 @@
 #include "runtime/telemetry/TelemetryHelper.h"
+#include "support/Clock.h"
+#include "tests/support/AllocationFault.h"
 #include "tests/support/ProductTest.h"
 #include "tests/support/Settings.h"
 
@@ -61,15 +63,79 @@ TEST_F(FeatureHits, AKeyThatCannotBeCreatedIsSkippedAndTheFirstFailureAnswered) 
   EXPECT_EQ(Settings().Dword(kCloseKey, L"hits"), std::nullopt);
   EXPECT_THAT(StoredTimes(), ElementsAre(1'500'000'000'000U));
   EXPECT_EQ(Settings().Dword(L"WQN\\Support\\Telemetry\\Keyvane\\kvntlb_closeX", L"hits"), 1U);
+
+  probe::ClearFaults();
+  EXPECT_EQ(m_telemetry.FlushFeatureHits(), S_OK) << "the count that was not stored";
+  EXPECT_EQ(Settings().Dword(kCloseKey, L"hits"), 1U);
+  EXPECT_THAT(StoredTimes(), ElementsAre(1'500'000'000'000U)) << "stored once";
+  EXPECT_EQ(Settings().Dword(L"WQN\\Support\\Telemetry\\Keyvane\\kvntlb_closeX", L"hits"), 1U);
+  EXPECT_EQ(m_telemetry.FlushFeatureHits(), S_FALSE);
 }
 
-TEST_F(FeatureHits, NoFailedStepPassesForSuccessAndItsHitsAreDropped) {
-  for (const char* operation : {"qkSigChk.Verify", "qkConf.SetString", "qkConf.SetDword",
-                                "qkConf.SetQword", "qkConf.CommitKey"}) {
+TEST_F(FeatureHits, NoFailedStepPassesForSuccessAndWhatWasNotStoredWaits) {
+  const struct {
+    const char* operation;
+    probe::Fault fault;
+    uint32_t hitsStored;
+    size_t timesStored;
+  } cases[] = {
+      {"qkSigChk.Verify", {.times = 1}, 0, 0},
+      {"qkConf.CreateKey", {.times = 1}, 0, 1},
+      {"qkConf.SetDword", {.times = 1}, 0, 1},
+      {"qkConf.CommitKey", {.times = 1}, 0, 1},
+      {"qkConf.CreateKey", {.skip = 1, .times = 1}, 1, 0},
+      {"qkConf.SetQword", {.skip = 1, .times = 1}, 1, 0},
+      {"qkConf.CommitKey", {.skip = 1, .times = 1}, 1, 0},
+      {"qkConf.SetString", {.times = 1}, 1, 1},
+      {"qkConf.SetQword", {.times = 1}, 1, 1},
+  };
+  uint32_t hits = 0;
+  for (const auto& [operation, fault, hitsStored, timesStored] : cases) {
+    const std::string step = operation + std::string(fault.skip ? " later" : "");
     m_telemetry.RecordFeatureHit(kClose);
-    probe::Fail(operation, {.times = 1});
-    EXPECT_HRESULT_FAILED(m_telemetry.FlushFeatureHits()) << operation;
-    EXPECT_EQ(m_telemetry.FlushFeatureHits(), S_FALSE) << operation;
+    probe::Fail(operation, fault);
+    EXPECT_HRESULT_FAILED(m_telemetry.FlushFeatureHits()) << step;
+    EXPECT_EQ(Settings().Dword(kCloseKey, L"hits").value_or(0), hits + hitsStored) << step;
+    EXPECT_EQ(StoredTimes().size(), hits + timesStored) << step;
+
+    const bool waits = hitsStored == 0 || timesStored == 0;
+    EXPECT_EQ(m_telemetry.FlushFeatureHits(), waits ? S_OK : S_FALSE) << step;
+    EXPECT_EQ(Settings().Dword(kCloseKey, L"hits"), ++hits) << step;
+    EXPECT_EQ(StoredTimes().size(), hits) << step;
+  }
+}
+
+TEST_F(FeatureHits, RunningOutOfMemoryLosesNoHit) {
+  constexpr wchar_t kOther[] = L"kvntlb_closeX";
+  constexpr wchar_t kOtherKey[] = L"WQN\\Support\\Telemetry\\Keyvane\\kvntlb_closeX";
+  constexpr wchar_t kOtherTimesKey[] =
+      L"WQN\\Support\\Telemetry\\Keyvane\\kvntlb_closeX\\timestamps";
+  const std::pair<const wchar_t*, const wchar_t*> keys[] = {{kCloseKey, kTimesKey},
+                                                            {kOtherKey, kOtherTimesKey}};
+  uint32_t hits = 0;
+  for (uint32_t skip = 0;; ++skip) {
+    for (const wchar_t* feature : {kClose, kOther, kClose, kOther}) {
+      Clock().Advance(1s);
+      m_telemetry.RecordFeatureHit(feature);
+    }
+    hits += 2;
+    std::optional<CAllocationFault> fault{skip};
+    const HRESULT result = m_telemetry.FlushFeatureHits();
+    const bool struck = fault->HasStruck();
+    fault.reset();
+    EXPECT_EQ(result, struck ? E_OUTOFMEMORY : S_OK) << skip;
+
+    EXPECT_EQ(m_telemetry.FlushFeatureHits(), struck ? S_OK : S_FALSE) << skip;
+    for (const auto& [key, timesKey] : keys) {
+      EXPECT_EQ(Settings().Dword(key, L"hits"), hits) << skip;
+      EXPECT_EQ(Settings().Qword(key, L"zzz"), GetUtcMilliseconds() - (key == kCloseKey ? 1000 : 0))
+          << skip;
+      EXPECT_EQ(Settings().ValueNames(timesKey).size(), hits) << skip;
+    }
+    if (!struck) {
+      EXPECT_GT(skip, 5U);
+      break;
+    }
   }
 }
 

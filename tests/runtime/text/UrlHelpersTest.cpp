@@ -35,7 +35,6 @@ TEST(UrlHelpersTest, WhatIsNoAddressHasNoSite) {
   EXPECT_EQ(GetRegistrableDomain(L"no scheme", domain), E_FAIL);
   EXPECT_EQ(domain, L"");
   EXPECT_EQ(GetRegistrableDomain(nullptr, domain), E_INVALIDARG);
-  EXPECT_FALSE(CrackUrlNoThrow(nullptr));
 }
 
 TEST(UrlHelpersTest, AParameterIsShortenedByWholeCharacters) {
