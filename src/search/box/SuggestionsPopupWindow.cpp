@@ -1,6 +1,7 @@
 #include "search/box/SuggestionsPopupWindow.h"
 
 #include <algorithm>
+#include <tuple>
 
 #include "htmlui/document/DocumentEvents.h"
 #include "runtime/Failure.h"
@@ -142,8 +143,10 @@ HRESULT CSuggestionsPopupWindow::OnBeforeShow(orvhtml::IElement*) noexcept {
 
 HRESULT CSuggestionsPopupWindow::OnButtonClick(std::wstring_view, const CElement& source,
                                                bool& handled) {
+  // An item's address is the server's text: the engine must never follow it.
+  handled = true;
   RETURN_HR_IF(E_INVALIDARG, !source);
-  if (SearchFor(source.Attribute("href"))) handled = true;
+  std::ignore = SearchFor(source.Attribute("href"));
   return S_OK;
 }
 
