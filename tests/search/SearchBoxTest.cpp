@@ -222,6 +222,15 @@ class SuggestionsOnDesktop : public PopupTest {
   ComPtr<CSearchBoxUICtrlImpl> m_box;
 };
 
+TEST_F(SuggestionsOnDesktop, AreNotAskedForATextOfOneCharacter) {
+  ASSERT_EQ(CSearchBoxUICtrlImpl::CreateInstance(m_box), S_OK);
+  ASSERT_EQ(m_box->Initialize(Window().Id(), true, UIHost(), false), S_OK);
+  EXPECT_EQ(m_box->ShowSuggestions(L"a"), E_FAIL);
+  EXPECT_FALSE(FindPopupWindow());
+  EXPECT_EQ(m_box->ShowSuggestions(L"ab"), S_OK);
+  EXPECT_TRUE(FindPopupWindow());
+}
+
 // The engine would follow the link of a click that is left to it.
 TEST_F(SuggestionsOnDesktop, TakeEveryClickOnAnItemAndFollowNone) {
   const auto dropDown = MakeObject<CSuggestionsPopupWindow>();

@@ -17,6 +17,7 @@ namespace vo {
 namespace {
 
 constexpr uint32_t kPageUpdatePriority = 10;
+constexpr size_t kShortestSuggestedText = 2;
 
 constexpr ControlDocuments kDocuments{.ie = L"SearchBox.html",
                                       .ieSecond = L"SearchBox_SF.html",
@@ -225,7 +226,15 @@ bool CSearchBoxUICtrlImpl::TakeSuggestion(const std::wstring& suggestion) {
   return true;
 }
 
-HRESULT CSearchBoxUICtrlImpl::ShowSuggestions(const std::wstring& text) {
+HRESULT CSearchBoxUICtrlImpl::ShowSuggestions(const std::wstring& text) noexcept {
+  return Run([&] {
+    RETURN_HR_IF(E_FAIL, !m_provider);
+    RETURN_HR_IF(E_FAIL, text.size() < kShortestSuggestedText && !g_dropDownWarmUpPending);
+    return Guarded(E_OUTOFMEMORY, [&] { return RequestSuggestions(text); });
+  });
+}
+
+HRESULT CSearchBoxUICtrlImpl::RequestSuggestions(const std::wstring& text) {
   if (!m_dropDown) RETURN_IF_FAILED(CreateDropDown());
   if (!m_dropDown->HasWindow()) RETURN_IF_FAILED(CreateDropDownWindow());
   if (g_dropDownWarmUpPending.exchange(false)) {
