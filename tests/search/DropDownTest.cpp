@@ -9,6 +9,7 @@
 #include "sdk/Popup.h"
 #include "sdk/WebData.h"
 #include "support/Format.h"
+#include "tests/support/Popups.h"
 #include "tests/support/ScenarioTest.h"
 #include "tests/support/Settings.h"
 
@@ -148,14 +149,23 @@ TEST_F(DropDownOnDesktop, DoesNotAppearAfterTheSearch) {
   EXPECT_FALSE(CLiveDocument::WaitFor(kDropDown, 500ms));
 }
 
-TEST_F(DropDownOnDesktop, ThatStillWaitsForItsListGoesWithTheFocusOrTheWindow) {
+TEST_F(DropDownOnDesktop, ThatStillWaitsForItsListGoesWithTheFocusAndTakesItsHooks) {
+  const CHookWatch hooks{m_library.Module()};
   Open();
   ASSERT_TRUE(TypeAndHoldReply(L"abc"));
   ASSERT_TRUE(FindWindowW(kPopupWindowClass, nullptr));
-  Window().Toolbar().Raise(kToolbarBlur, kField);
+  ASSERT_THAT(hooks.Types(), Not(IsEmpty()));
+
+  // The user goes on in the page, and the list never comes.
+  RECT page{};
+  GetWindowRect(m_frame->PageView(), &page);
+  standin::ClickAt({(page.left + page.right) / 2, (page.top + page.bottom) / 2});
+  standin::PumpFor(500ms);
   EXPECT_FALSE(FindWindowW(kPopupWindowClass, nullptr));
+  EXPECT_THAT(hooks.Types(), IsEmpty()) << "hooks are still set";
 
   // The fixture checks that nothing is left alive of a request that is under way.
+  ASSERT_TRUE(CLiveDocument{m_frame->ToolbarView()}.Click("voSBTextField"));
   EXPECT_TRUE(TypeAndHoldReply(L"d"));
 }
 

@@ -167,7 +167,8 @@ void CSearchBoxUICtrlImpl::OnFieldEvent(ToolbarEventCode code, IOrvBase* data, b
     m_field.SetBoxState(SearchBoxState::kBoxFocused);
   } else if (code == kToolbarBlur) {
     // A click on a suggestion takes the focus too, and must find the drop-down still there. One
-    // that still waits for its list goes as well: it would keep its hooks if the list never came.
+    // that still waits for its list goes as well: its hooks, which swallow F11 in Internet
+    // Explorer, would stay until the user came back to the box.
     if (m_dropDown && m_dropDown->WindowHandle() != GetActiveWindow()) CloseDropDown();
   } else if (code == kToolbarKey) {
     if (const std::optional<SearchBoxKey> key = ReadKey(data)) OnKey(*key, handled);
