@@ -126,6 +126,19 @@ TEST_F(DropDownOnDesktop, ShowsMarkupAsTextAndSearchesForWhatWasClicked) {
   EXPECT_FALSE(dropDown.IsOpen());
 }
 
+// Laid out whole, ten labels like these would keep the window's thread for half a minute.
+TEST_F(DropDownOnDesktop, ShowsTheStartOfALongSuggestionAndKeepsAllOfItForTheSearch) {
+  std::wstring words;
+  while (words.size() < 100'000) words += L"abcd ";
+  Reply(CSuggestionServer::Suggest(std::vector<std::wstring>(10, words)));
+  Open();
+  const auto typed = std::chrono::steady_clock::now();
+  const CLiveDocument dropDown = TypeAndAwait(L"abc");
+  EXPECT_LT(std::chrono::steady_clock::now() - typed, 5s);
+  EXPECT_TRUE(dropDown.Text("voSBSuggestion9") == words.substr(0, 256));
+  EXPECT_TRUE(dropDown.Attribute("#voSBSuggestion9 a", "href") == words);
+}
+
 TEST_F(DropDownOnDesktop, EnterInItSearchesOnlyForASelectedSuggestion) {
   Open();
   const CLiveDocument dropDown = TypeAndAwait(L"abc");
