@@ -76,11 +76,11 @@ TEST_F(WebData, TriesAgainWhileTheConfigurationHasNoDomain) {
 
 TEST_F(WebData, ReadsStripTextsAndLeavesOutRulesWithoutAList) {
   Configure(
-      LR"("urls": {"a": {"list": "x", "URLStripFront": "ab(c)d"}, "b": {"list": []}, "c": {},
+      LR"("urls": {"a": {"list": "x", "URLStripFront": "ab(c)d(e)f(c)g"}, "b": {"list": []}, "c": {},
                          "d": {"list": ["x", "x"], "URLStripFront": "a(bc)d"}})");
   const std::vector<UrlRule> rules = LoadTestConfig()->rules;
   ASSERT_EQ(rules.size(), 2U);
-  EXPECT_EQ(rules[0].stripFront + L' ' + rules[0].stripFrontVariant, L"abd abcd");
+  EXPECT_EQ(rules[0].stripFront + L' ' + rules[0].stripFrontVariant, L"abdfg abcd(e)fcg");
   EXPECT_THAT(rules[0].patterns, IsEmpty());
   EXPECT_EQ(rules[1].stripFront + L' ' + rules[1].stripFrontVariant, L"a(bc)d ");
   EXPECT_THAT(rules[1].patterns, ElementsAre(L"x"));
