@@ -1,3 +1,4 @@
+#include "platform/common/ImportPatch.h"
 #include "platform/common/StandIn.h"
 #include "runtime/product/ProductInfo.h"
 #include "search/webdata/WDPClient.h"
@@ -10,6 +11,8 @@ namespace vo {
 namespace {
 
 std::wstring g_config;
+
+BSTR WINAPI RefuseText(const OLECHAR*, UINT) { return nullptr; }
 
 std::optional<AnnotationConfig> LoadTestConfig() { return ParseAnnotationConfig(g_config); }
 
@@ -94,6 +97,11 @@ TEST_F(WebData, FindsSubFramesAndParseDelays) {
   EXPECT_EQ(m_service->FindProvider(L"https://h.example/Frame1", name.Put()), S_OK);
   EXPECT_EQ(name.View(), L"b");
   EXPECT_EQ(m_service->FindProvider(L"https://h.example/frame1", name.Put()), S_FALSE);
+  {
+    const standin::CImportPatch noText{GetModuleHandleW(nullptr), "SysAllocStringLen", RefuseText};
+    EXPECT_EQ(m_service->FindProvider(L"https://h.example/Frame1", name.Put()), E_OUTOFMEMORY);
+  }
+  EXPECT_FALSE(name);
 
   int32_t delay = 0;
   EXPECT_EQ(Domain(L"b")->GetParseDelay(L"https://h.example:81/?q", &delay), S_OK);
