@@ -54,6 +54,7 @@ HRESULT CSearchBoxUICtrlImpl::Initialize(WindowId windowId, bool withToolbarUi, 
   m_host = host;
   if (!m_browser) RETURN_IF_FAILED(RequireWindowService(m_browser, host, windowId));
   TRACE_IF_FAILED(GetPageInfoSrvc(m_pageInfo, host));
+  // The drop-down is the sink of the provider that there is; another would leave it without lists.
   if (!m_provider) CreateProvider(allowDefaultCountry);
   if (!withToolbarUi) return S_OK;
 

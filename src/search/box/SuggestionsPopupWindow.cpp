@@ -45,7 +45,7 @@ std::wstring CSuggestionsPopupWindow::SelectNext() { return MoveSelection(1); }
 
 std::wstring CSuggestionsPopupWindow::SelectPrevious() { return MoveSelection(-1); }
 
-// Enter with nothing selected is left to the box.
+// With nothing selected, Enter chooses no suggestion and is left to the box.
 std::wstring CSuggestionsPopupWindow::GetSelected() {
   return m_selectedIndex ? MoveSelection(0) : std::wstring{};
 }
