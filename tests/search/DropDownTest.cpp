@@ -9,6 +9,7 @@
 #include "sdk/Popup.h"
 #include "sdk/WebData.h"
 #include "support/Format.h"
+#include "tests/support/Popups.h"
 #include "tests/support/ScenarioTest.h"
 #include "tests/support/Settings.h"
 
@@ -125,6 +126,19 @@ TEST_F(DropDownOnDesktop, ShowsMarkupAsTextAndSearchesForWhatWasClicked) {
   EXPECT_FALSE(dropDown.IsOpen());
 }
 
+// Laid out whole, ten labels like these would keep the window's thread for half a minute.
+TEST_F(DropDownOnDesktop, ShowsTheStartOfALongSuggestionAndKeepsAllOfItForTheSearch) {
+  std::wstring words;
+  while (words.size() < 100'000) words += L"abcd ";
+  Reply(CSuggestionServer::Suggest(std::vector<std::wstring>(10, words)));
+  Open();
+  const auto typed = std::chrono::steady_clock::now();
+  const CLiveDocument dropDown = TypeAndAwait(L"abc");
+  EXPECT_LT(std::chrono::steady_clock::now() - typed, 5s);
+  EXPECT_TRUE(dropDown.Text("voSBSuggestion9") == words.substr(0, 256));
+  EXPECT_TRUE(dropDown.Attribute("#voSBSuggestion9 a", "href") == words);
+}
+
 TEST_F(DropDownOnDesktop, EnterInItSearchesOnlyForASelectedSuggestion) {
   Open();
   const CLiveDocument dropDown = TypeAndAwait(L"abc");
@@ -148,14 +162,23 @@ TEST_F(DropDownOnDesktop, DoesNotAppearAfterTheSearch) {
   EXPECT_FALSE(CLiveDocument::WaitFor(kDropDown, 500ms));
 }
 
-TEST_F(DropDownOnDesktop, ThatStillWaitsForItsListGoesWithTheFocusOrTheWindow) {
+TEST_F(DropDownOnDesktop, ThatStillWaitsForItsListGoesWithTheFocusAndTakesItsHooks) {
+  const CHookWatch hooks{m_library.Module()};
   Open();
   ASSERT_TRUE(TypeAndHoldReply(L"abc"));
   ASSERT_TRUE(FindWindowW(kPopupWindowClass, nullptr));
-  Window().Toolbar().Raise(kToolbarBlur, kField);
+  ASSERT_THAT(hooks.Types(), Not(IsEmpty()));
+
+  // The user goes on in the page, and the list never comes.
+  RECT page{};
+  GetWindowRect(m_frame->PageView(), &page);
+  standin::ClickAt({(page.left + page.right) / 2, (page.top + page.bottom) / 2});
+  standin::PumpFor(500ms);
   EXPECT_FALSE(FindWindowW(kPopupWindowClass, nullptr));
+  EXPECT_THAT(hooks.Types(), IsEmpty()) << "hooks are still set";
 
   // The fixture checks that nothing is left alive of a request that is under way.
+  ASSERT_TRUE(CLiveDocument{m_frame->ToolbarView()}.Click("voSBTextField"));
   EXPECT_TRUE(TypeAndHoldReply(L"d"));
 }
 

@@ -1,10 +1,12 @@
 #include <functional>
 #include <thread>
 
+#include "platform/partner/SuggestionServer.h"
 #include "runtime/text/StringCollection.h"
 #include "search/box/SearchBoxUICtrlImpl.h"
 #include "support/Format.h"
 #include "tests/support/HostTest.h"
+#include "tests/support/PopupTest.h"
 #include "tests/support/UserLocale.h"
 
 namespace vo {
@@ -207,6 +209,49 @@ TEST_F(DropDownSelection, WrapsAroundTheWholeListAndComesBackIntoAShorterOne) {
   moves({{kUp, L"t0"}, {kDown, L"t1"}});
   m_dropDown->ResetSelection();
   moves({{kDown, L"t0"}});
+}
+
+// The box and its drop-down on windows of their own.
+class SuggestionsOnDesktop : public PopupTest {
+ protected:
+  ~SuggestionsOnDesktop() override {
+    if (m_box) m_box->Uninitialize();
+  }
+
+  standin::CSuggestionServer m_server;
+  ComPtr<CSearchBoxUICtrlImpl> m_box;
+};
+
+TEST_F(SuggestionsOnDesktop, AreNotAskedForATextOfOneCharacter) {
+  ASSERT_EQ(CSearchBoxUICtrlImpl::CreateInstance(m_box), S_OK);
+  ASSERT_EQ(m_box->Initialize(Window().Id(), true, UIHost(), false), S_OK);
+  EXPECT_EQ(m_box->ShowSuggestions(L"a"), E_FAIL);
+  EXPECT_FALSE(FindPopupWindow());
+  EXPECT_EQ(m_box->ShowSuggestions(L"ab"), S_OK);
+  EXPECT_TRUE(FindPopupWindow());
+}
+
+// The engine would follow the link of a click that is left to it.
+TEST_F(SuggestionsOnDesktop, TakeEveryClickOnAnItemAndFollowNone) {
+  const auto dropDown = MakeObject<CSuggestionsPopupWindow>();
+  const auto list = MakeObject<CStringCollection>();
+  const std::wstring script = L"javascript:alert(1)";
+  ASSERT_EQ(list->Assign(std::span{&script, 1}), S_OK);
+  EXPECT_EQ(dropDown->SetSuggestions(list.Get()), S_OK);
+  ASSERT_EQ(dropDown->Create(Request(L"res://SUGGESTIONSWINDOW.HTM", kPopupKindDropDown)), S_OK);
+  ASSERT_EQ(dropDown->LoadDocument(), S_OK);
+  const standin::CLiveDocument page = ShowPendingPopup();
+  const ComPtr<orvhtml::IElement> item = page.Element("#voSBSuggestion0 a");
+  ASSERT_TRUE(item);
+  EXPECT_EQ(page.Attribute("#voSBSuggestion0 a", "href"), script);
+
+  bool handled = false;
+  EXPECT_EQ(
+      dropDown->OnBehaviorEvent(nullptr, item.Get(), nullptr, kButtonClick, nullptr, &handled),
+      S_OK);
+  EXPECT_TRUE(handled);
+  EXPECT_THAT(probe::Records("host.Navigate"), IsEmpty());
+  dropDown->Uninitialize();
 }
 
 }  // namespace

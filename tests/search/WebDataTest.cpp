@@ -1,3 +1,4 @@
+#include "platform/common/ImportPatch.h"
 #include "platform/common/StandIn.h"
 #include "runtime/product/ProductInfo.h"
 #include "search/webdata/WDPClient.h"
@@ -10,6 +11,8 @@ namespace vo {
 namespace {
 
 std::wstring g_config;
+
+BSTR WINAPI RefuseText(const OLECHAR*, UINT) { return nullptr; }
 
 std::optional<AnnotationConfig> LoadTestConfig() { return ParseAnnotationConfig(g_config); }
 
@@ -76,11 +79,11 @@ TEST_F(WebData, TriesAgainWhileTheConfigurationHasNoDomain) {
 
 TEST_F(WebData, ReadsStripTextsAndLeavesOutRulesWithoutAList) {
   Configure(
-      LR"("urls": {"a": {"list": "x", "URLStripFront": "ab(c)d"}, "b": {"list": []}, "c": {},
+      LR"("urls": {"a": {"list": "x", "URLStripFront": "ab(c)d(e)f(c)g"}, "b": {"list": []}, "c": {},
                          "d": {"list": ["x", "x"], "URLStripFront": "a(bc)d"}})");
   const std::vector<UrlRule> rules = LoadTestConfig()->rules;
   ASSERT_EQ(rules.size(), 2U);
-  EXPECT_EQ(rules[0].stripFront + L' ' + rules[0].stripFrontVariant, L"abd abcd");
+  EXPECT_EQ(rules[0].stripFront + L' ' + rules[0].stripFrontVariant, L"abdfg abcd(e)fcg");
   EXPECT_THAT(rules[0].patterns, IsEmpty());
   EXPECT_EQ(rules[1].stripFront + L' ' + rules[1].stripFrontVariant, L"a(bc)d ");
   EXPECT_THAT(rules[1].patterns, ElementsAre(L"x"));
@@ -94,6 +97,11 @@ TEST_F(WebData, FindsSubFramesAndParseDelays) {
   EXPECT_EQ(m_service->FindProvider(L"https://h.example/Frame1", name.Put()), S_OK);
   EXPECT_EQ(name.View(), L"b");
   EXPECT_EQ(m_service->FindProvider(L"https://h.example/frame1", name.Put()), S_FALSE);
+  {
+    const standin::CImportPatch noText{GetModuleHandleW(nullptr), "SysAllocStringLen", RefuseText};
+    EXPECT_EQ(m_service->FindProvider(L"https://h.example/Frame1", name.Put()), E_OUTOFMEMORY);
+  }
+  EXPECT_FALSE(name);
 
   int32_t delay = 0;
   EXPECT_EQ(Domain(L"b")->GetParseDelay(L"https://h.example:81/?q", &delay), S_OK);

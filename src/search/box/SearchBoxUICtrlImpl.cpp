@@ -17,6 +17,7 @@ namespace vo {
 namespace {
 
 constexpr uint32_t kPageUpdatePriority = 10;
+constexpr size_t kShortestSuggestedText = 2;
 
 constexpr ControlDocuments kDocuments{.ie = L"SearchBox.html",
                                       .ieSecond = L"SearchBox_SF.html",
@@ -53,6 +54,7 @@ HRESULT CSearchBoxUICtrlImpl::Initialize(WindowId windowId, bool withToolbarUi, 
   m_host = host;
   if (!m_browser) RETURN_IF_FAILED(RequireWindowService(m_browser, host, windowId));
   TRACE_IF_FAILED(GetPageInfoSrvc(m_pageInfo, host));
+  // The drop-down is the sink of the provider that there is; another would leave it without lists.
   if (!m_provider) CreateProvider(allowDefaultCountry);
   if (!withToolbarUi) return S_OK;
 
@@ -166,7 +168,8 @@ void CSearchBoxUICtrlImpl::OnFieldEvent(ToolbarEventCode code, IOrvBase* data, b
     m_field.SetBoxState(SearchBoxState::kBoxFocused);
   } else if (code == kToolbarBlur) {
     // A click on a suggestion takes the focus too, and must find the drop-down still there. One
-    // that still waits for its list goes as well: it would keep its hooks if the list never came.
+    // that still waits for its list goes as well: its hooks, which swallow F11 in Internet
+    // Explorer, would stay until the user came back to the box.
     if (m_dropDown && m_dropDown->WindowHandle() != GetActiveWindow()) CloseDropDown();
   } else if (code == kToolbarKey) {
     if (const std::optional<SearchBoxKey> key = ReadKey(data)) OnKey(*key, handled);
@@ -225,7 +228,15 @@ bool CSearchBoxUICtrlImpl::TakeSuggestion(const std::wstring& suggestion) {
   return true;
 }
 
-HRESULT CSearchBoxUICtrlImpl::ShowSuggestions(const std::wstring& text) {
+HRESULT CSearchBoxUICtrlImpl::ShowSuggestions(const std::wstring& text) noexcept {
+  return Run([&] {
+    RETURN_HR_IF(E_FAIL, !m_provider);
+    RETURN_HR_IF(E_FAIL, text.size() < kShortestSuggestedText && !g_dropDownWarmUpPending);
+    return Guarded(E_OUTOFMEMORY, [&] { return RequestSuggestions(text); });
+  });
+}
+
+HRESULT CSearchBoxUICtrlImpl::RequestSuggestions(const std::wstring& text) {
   if (!m_dropDown) RETURN_IF_FAILED(CreateDropDown());
   if (!m_dropDown->HasWindow()) RETURN_IF_FAILED(CreateDropDownWindow());
   if (g_dropDownWarmUpPending.exchange(false)) {

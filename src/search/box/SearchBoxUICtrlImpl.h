@@ -33,6 +33,9 @@ class CSearchBoxUICtrlImpl final : public CObject<IUICtrl> {
   // E_FAIL where the partner's search is not offered.
   [[nodiscard]] HRESULT GetSearchProviderInfo(SearchProviderInfo& info) const noexcept;
 
+  // Asks for the suggestions of a text, and first makes the drop-down where there is none.
+  HRESULT ShowSuggestions(const std::wstring& text) noexcept;
+
   // IUICtrl
   HRESULT GetDocuments(ToolbarBrowserKind kind, HMODULE* resourceModule, HMODULE* ownModule,
                        BSTR* document, BSTR* secondDocument) noexcept override;
@@ -62,7 +65,7 @@ class CSearchBoxUICtrlImpl final : public CObject<IUICtrl> {
   void Search();
   bool TakeSuggestion(const std::wstring& suggestion);
 
-  HRESULT ShowSuggestions(const std::wstring& text);
+  HRESULT RequestSuggestions(const std::wstring& text);
   HRESULT CreateDropDown();
   HRESULT CreateDropDownWindow() noexcept;
   [[nodiscard]] RECT GetTextFieldRect() noexcept;

@@ -1,6 +1,7 @@
 #include "search/box/SuggestionsPopupWindow.h"
 
 #include <algorithm>
+#include <tuple>
 
 #include "htmlui/document/DocumentEvents.h"
 #include "runtime/Failure.h"
@@ -44,7 +45,7 @@ std::wstring CSuggestionsPopupWindow::SelectNext() { return MoveSelection(1); }
 
 std::wstring CSuggestionsPopupWindow::SelectPrevious() { return MoveSelection(-1); }
 
-// Enter with nothing selected is left to the box.
+// With nothing selected, Enter chooses no suggestion and is left to the box.
 std::wstring CSuggestionsPopupWindow::GetSelected() {
   return m_selectedIndex ? MoveSelection(0) : std::wstring{};
 }
@@ -142,8 +143,10 @@ HRESULT CSuggestionsPopupWindow::OnBeforeShow(orvhtml::IElement*) noexcept {
 
 HRESULT CSuggestionsPopupWindow::OnButtonClick(std::wstring_view, const CElement& source,
                                                bool& handled) {
+  // An item's address is the server's text: the engine must never follow it.
+  handled = true;
   RETURN_HR_IF(E_INVALIDARG, !source);
-  if (SearchFor(source.Attribute("href"))) handled = true;
+  std::ignore = SearchFor(source.Attribute("href"));
   return S_OK;
 }
 

@@ -43,12 +43,28 @@ AnnotationDomain ReadDomain(const Json::Value& object) {
   return domain;
 }
 
+bool IsOptionalCharacter(std::wstring_view text, size_t open) {
+  return text[open] == L'(' && open + 2 < text.size() && text[open + 2] == L')';
+}
+
+std::wstring WithoutOptionalCharacters(std::wstring_view text) {
+  std::wstring kept;
+  for (size_t at = 0; at < text.size(); ++at) {
+    if (IsOptionalCharacter(text, at)) {
+      at += 2;
+    } else {
+      kept += text[at];
+    }
+  }
+  return kept;
+}
+
 void ReadStripFront(const std::wstring& text, UrlRule& rule) {
   rule.stripFront = text;
   const size_t open = text.find(L'(');
-  if (open == kNotFound || open + 2 >= text.size() || text[open + 2] != L')') return;
+  if (open == kNotFound || !IsOptionalCharacter(text, open)) return;
   const std::wstring group = text.substr(open, 3);
-  rule.stripFront = ReplaceAll(text, group, L"");
+  rule.stripFront = WithoutOptionalCharacters(text);
   rule.stripFrontVariant = ReplaceAll(text, group, group.substr(1, 1));
 }
 

@@ -23,7 +23,7 @@ struct AnnotationDomain {
 };
 
 struct UrlRule {
-  // "ab(c)d" in the configuration is "abd" with the variant "abcd".
+  // "ab(c)d(e)" in the configuration is "abd" with the variant "abcd(e)".
   std::wstring stripFront;
   std::wstring stripFrontVariant;
   std::wstring stripBack;

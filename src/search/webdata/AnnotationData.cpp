@@ -31,6 +31,7 @@ HRESULT LoadScriptText(IUIHost* host, ScriptRecord& record) {
   RETURN_IF_FAILED(GetScriptSource(host, scripts));
   Bstr text;
   RETURN_IF_FAILED(scripts->GetFileText(record.text.c_str(), text.Put()));
+  // An empty file is a failure, not a script; the record keeps the name for the next fetch.
   RETURN_HR_IF(E_FAIL, text.View().empty());
   record = {.text = text.Text(), .isContent = true};
   return S_OK;

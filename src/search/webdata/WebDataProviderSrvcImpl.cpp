@@ -65,6 +65,7 @@ HRESULT CWebDataProviderSrvcImpl::FindProvider(const wchar_t* frameUrl, BSTR* na
   const qk::CScopedLock lock{m_lock};
   LoadConfigOnce();
   for (const auto& [domainName, data] : m_domains) {
+    // A name that cannot be handed out fails the lookup rather than pass for a match.
     if (data->MatchesSubFrame(frameUrl) == S_OK) return data->GetName(name);
   }
   return S_FALSE;
