@@ -79,6 +79,11 @@ TEST_F(OfferEvaluationTest, FirefoxIsAskedForTheProductsSearchEngineAndOffersNot
   Settings().SetDword(kInstallOptions, L"DisableWebwardSearchbox", 1);
   EXPECT_EQ(Evaluate(kBrowserTypeFirefox), kNone);
   EXPECT_THAT(probe::Records("host.CheckSearchEngine"), IsEmpty());
+
+  Settings().SetDword(kInstallOptions, L"DisableWebwardSearchbox", 0);
+  Settings().DeleteKey(m_user.toolbar);
+  EXPECT_EQ(Evaluate(kBrowserTypeFirefox), kNone);
+  EXPECT_THAT(probe::Records("host.CheckSearchEngine"), IsEmpty()) << "a user without a key";
 }
 
 TEST_F(OfferEvaluationTest, NothingIsOfferedInAnUnsupportedCountry) {
