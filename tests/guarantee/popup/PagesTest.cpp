@@ -280,5 +280,11 @@ TEST_F(GuaranteePagesOnDesktop, ANotificationLastsAsLongAsTheConfigurationSays) 
   EXPECT_EQ(TakePings(), L"");
 }
 
+TEST_F(GuaranteePagesOnDesktop, ANotificationOfAnotherKindShowsNothing) {
+  EXPECT_EQ(m_control->ShowNotification(static_cast<BGXNotificationKind>(2)), E_FAIL);
+  EXPECT_FALSE(FindPopupWindow());
+  EXPECT_EQ(TakePings(), L"");
+}
+
 }  // namespace
 }  // namespace vo
