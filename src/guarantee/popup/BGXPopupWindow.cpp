@@ -112,6 +112,7 @@ HRESULT CBGXPopupWindow::ShowNotification(BGXNotificationKind kind) {
   m_notificationState = notification->state;
   const ScopeExit loaded{[this] { m_notificationState = nullptr; }};
   RETURN_IF_FAILED(CreatePage(*service, L"res://ENABLEMENTSUCCESS.HTML", placement));
+  // A page that does not load closes, and its time-out could still be set as if it showed.
   RETURN_IF_FAILED(LoadDocument());
   RETURN_HR(SetAutoCloseTimeout(timeout));
 }
