@@ -107,6 +107,17 @@ TEST_F(OfferEvaluationTest, ThePartnersEditionOffersItsSearchUnlessTheServersFor
   EXPECT_EQ(Evaluate(), kNone);
 }
 
+TEST_F(OfferEvaluationTest, ServerSwitchesThatAreMissingAllowTheOffersAndAreTracedAsMissing) {
+  Settings().DeleteKey(kServerHomePage);
+  Settings().DeleteValue(kServerSearch, L"VirelineDefaultSearchFeatureDisable");
+  const COfferSwitches switches;
+  EXPECT_TRUE(switches.IsHomePageOfferEnabled());
+  EXPECT_TRUE(switches.IsVirelineDefaultSearchAllowed());
+  EXPECT_THAT(Traces(), testing::Contains(HasSubstr(LR"(WZK\QVO\Homepage has no value Enabled)")));
+  EXPECT_THAT(Traces(),
+              testing::Contains(HasSubstr(LR"(WZK\QVO\DefaultSearch has no value Vireline)")));
+}
+
 TEST_F(OfferEvaluationTest, AnAnsweredOfferReturnsAfterHalfAYearWithANewVersion) {
   ASSERT_EQ(COfferRecords{}.RecordDefaultSearchOfferAnswered(kBrowserTypeIE), S_OK);
   ASSERT_EQ(COfferRecords{}.RecordHomePageOfferAnswered(kBrowserTypeIE), S_OK);
