@@ -99,6 +99,8 @@ bool COfferRecords::IsProviderAdded(uint32_t major, uint32_t minor) const {
 
 OfferHistory COfferRecords::GetHistory(BrowserDefault offer, BrowserType browser) const noexcept {
   const CSettingsKey key = KeyOf(offer);
+  // A key that does not open holds no date: no answer could be kept there, so the offer would
+  // come back in every window.
   return {.targetDate = TimeOf(key, TargetDateName(offer)),
           .answeredIn = DwordOf(key, kPopupDisplayedPerBrowser),
           .productVersionChanged = CheckProductVersionChanged(key, browser)};

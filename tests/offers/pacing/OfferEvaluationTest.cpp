@@ -118,6 +118,12 @@ TEST_F(OfferEvaluationTest, ServerSwitchesThatAreMissingAllowTheOffersAndAreTrac
               testing::Contains(HasSubstr(LR"(WZK\QVO\DefaultSearch has no value Vireline)")));
 }
 
+TEST_F(OfferEvaluationTest, AnOfferWhoseAnswerCouldNotBeKeptIsNotMade) {
+  Settings().DeleteKey(m_user.search);
+  EXPECT_EQ(Evaluate(), kOfferHomePage);
+  EXPECT_EQ(COfferRecords{}.RecordDefaultSearchOfferAnswered(kBrowserTypeIE), E_FAIL);
+}
+
 TEST_F(OfferEvaluationTest, AnAnsweredOfferReturnsAfterHalfAYearWithANewVersion) {
   ASSERT_EQ(COfferRecords{}.RecordDefaultSearchOfferAnswered(kBrowserTypeIE), S_OK);
   ASSERT_EQ(COfferRecords{}.RecordHomePageOfferAnswered(kBrowserTypeIE), S_OK);
