@@ -7,6 +7,9 @@
 namespace vo {
 namespace {
 
+// With its terminator, a born date fits in this many characters; a longer value is none.
+constexpr size_t kBornDateChars = 50;
+
 const wchar_t* TargetDateName(BrowserDefault offer) noexcept {
   return offer == BrowserDefault::kHomePage ? kHomepageTargetDate : kDefaultSearchOfferTargetDate;
 }
@@ -148,6 +151,10 @@ HRESULT COfferRecords::SavePreviousHomePage(BrowserType browser,
 std::optional<std::wstring> COfferRecords::GetBornDate(BrowserDefault offer) const noexcept {
   std::wstring date;
   if (FAILED(KeyOf(offer).GetString(kBornDateIE, date))) return std::nullopt;
+  if (date.size() >= kBornDateChars) {
+    TraceError(L"A born date of {} characters", date.size());
+    return std::nullopt;
+  }
   return date;
 }
 
