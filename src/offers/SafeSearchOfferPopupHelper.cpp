@@ -36,7 +36,9 @@ bool PassesFirefoxGate(IBrowserWindow& browser) noexcept {
 
 OfferFlags CSafeSearchOfferPopupHelper::EvaluateOffers(BrowserType type,
                                                        IBrowserWindow& browser) noexcept {
-  if (!IsSupportedCountry() || !m_switches.AreOffersAllowed()) return 0;
+  if (!m_records.HasUserKey() || !IsSupportedCountry() || !m_switches.AreOffersAllowed()) {
+    return 0;
+  }
   if (type == kBrowserTypeFirefox && !PassesFirefoxGate(browser)) return 0;
   if (!m_records.GetComplianceScreenIndex(type)) return 0;
   if (type == kBrowserTypeChrome) return EvaluateChromeOffers();

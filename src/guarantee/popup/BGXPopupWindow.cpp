@@ -22,6 +22,14 @@ struct Notification {
 constexpr Notification kEnableSuccess{L"State_EnableSuccess", L"BGXSuccessTimeout", 3000};
 constexpr Notification kEligibleSite{L"State_EligibleDetected", L"BGXEligibleTimeout", 5000};
 
+const Notification* NotificationOf(BGXNotificationKind kind) noexcept {
+  switch (kind) {
+    case kBGXNotifyEnableSuccess: return &kEnableSuccess;
+    case kBGXNotifyEligibleSite: return &kEligibleSite;
+  }
+  return nullptr;
+}
+
 // 0 for a notification that is not to be shown, as when its value cannot be read.
 uint32_t TimeoutOf(const Notification& notification, const CSettingsKey& configuration) noexcept {
   uint32_t timeout = 0;
@@ -96,14 +104,15 @@ HRESULT CBGXPopupWindow::ShowNotification(BGXNotificationKind kind) {
 
   CSettingsKey configuration;
   OpenConfigurationKey(*settings, kGuaranteeConfigurationKey, configuration);
-  const Notification& notification = aboutSite ? kEligibleSite : kEnableSuccess;
-  const uint32_t timeout = TimeoutOf(notification, configuration);
-  if (!aboutSite && configuration) m_bgxHelper.SendStat(kPingEnableSuccess);
+  const Notification* notification = NotificationOf(kind);
+  const uint32_t timeout = notification ? TimeoutOf(*notification, configuration) : 0;
+  if (kind == kBGXNotifyEnableSuccess && configuration) m_bgxHelper.SendStat(kPingEnableSuccess);
   RETURN_HR_IF(E_FAIL, timeout == 0);
 
-  m_notificationState = notification.state;
+  m_notificationState = notification->state;
   const ScopeExit loaded{[this] { m_notificationState = nullptr; }};
   RETURN_IF_FAILED(CreatePage(*service, L"res://ENABLEMENTSUCCESS.HTML", placement));
+  // A page that does not load closes, and its time-out could still be set as if it showed.
   RETURN_IF_FAILED(LoadDocument());
   RETURN_HR(SetAutoCloseTimeout(timeout));
 }

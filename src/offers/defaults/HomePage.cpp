@@ -23,7 +23,10 @@ std::wstring g_homePageUrl;
 
 std::wstring RebuildHomePageUrl() {
   std::wstring base;
-  CSettingsStore{}.GetString(kServerHomePageKey, L"URL", base);
+  // The store traces only a value that cannot be read.
+  if (CSettingsStore{}.GetString(kServerHomePageKey, L"URL", base) == kSettingsValueMissing) {
+    TraceInfo(L"{} has no value URL", kServerHomePageKey);
+  }
   const std::wstring query = FillProductValues(
       kProductQuery, COfferRecords{}.GetBornDate(BrowserDefault::kHomePage).value_or(L""));
   std::wstring url = AppendToQuery(Trim(base).empty() ? kDefaultHomePageUrl : Trim(base),

@@ -19,7 +19,7 @@ namespace vo {
 HRESULT AcceptHomePage(IBrowserWindow* browser) noexcept;
 
 // These bring a product page that an older version has set in Internet Explorer up to date. S_FALSE
-// when the page is another, or lacks nothing.
+// when the page is another, or lacks nothing: that is no failure, so a user's own page traces none.
 HRESULT AddDoiToHomePage(IBrowserWindow* browser) noexcept;
 HRESULT AddPartnerCodeToHomePage(IBrowserWindow* browser) noexcept;
 

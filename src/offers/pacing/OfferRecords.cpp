@@ -7,6 +7,9 @@
 namespace vo {
 namespace {
 
+// With its terminator, a born date fits in this many characters; a longer value is none.
+constexpr size_t kBornDateChars = 50;
+
 const wchar_t* TargetDateName(BrowserDefault offer) noexcept {
   return offer == BrowserDefault::kHomePage ? kHomepageTargetDate : kDefaultSearchOfferTargetDate;
 }
@@ -99,6 +102,8 @@ bool COfferRecords::IsProviderAdded(uint32_t major, uint32_t minor) const {
 
 OfferHistory COfferRecords::GetHistory(BrowserDefault offer, BrowserType browser) const noexcept {
   const CSettingsKey key = KeyOf(offer);
+  // A key that does not open holds no date: no answer could be kept there, so the offer would
+  // come back in every window.
   return {.targetDate = TimeOf(key, TargetDateName(offer)),
           .answeredIn = DwordOf(key, kPopupDisplayedPerBrowser),
           .productVersionChanged = CheckProductVersionChanged(key, browser)};
@@ -146,6 +151,10 @@ HRESULT COfferRecords::SavePreviousHomePage(BrowserType browser,
 std::optional<std::wstring> COfferRecords::GetBornDate(BrowserDefault offer) const noexcept {
   std::wstring date;
   if (FAILED(KeyOf(offer).GetString(kBornDateIE, date))) return std::nullopt;
+  if (date.size() >= kBornDateChars) {
+    TraceError(L"A born date of {} characters", date.size());
+    return std::nullopt;
+  }
   return date;
 }
 

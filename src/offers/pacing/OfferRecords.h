@@ -14,6 +14,9 @@ namespace vo {
 // Explorer and Chrome, is E_FAIL.
 class COfferRecords {
  public:
+  // Nothing is offered to a user whose key cannot be opened.
+  [[nodiscard]] bool HasUserKey() const noexcept { return static_cast<bool>(ToolbarKey()); }
+
   [[nodiscard]] std::optional<ComplianceScreenIndex> GetComplianceScreenIndex(
       BrowserType browser) const noexcept;
   HRESULT SetComplianceScreenIndex(BrowserType browser, ComplianceScreenIndex index) const noexcept;

@@ -1,9 +1,24 @@
 #include "offers/pacing/OfferSwitches.h"
 
 #include "offers/StoredValues.h"
+#include "runtime/Trace.h"
 #include "runtime/settings/SettingsKeys.h"
 
 namespace vo {
+namespace {
+
+// That the servers have not said is worth telling apart from a value that cannot be read, which
+// the store traces itself.
+uint32_t ServerSwitch(const CSettingsStore& store, const wchar_t* key, const wchar_t* name,
+                      uint32_t fallback) noexcept {
+  uint32_t value = fallback;
+  if (store.GetDword(key, name, value) == kSettingsValueMissing) {
+    TraceInfo(L"{} has no value {}", key, name);
+  }
+  return value;
+}
+
+}  // namespace
 
 bool COfferSwitches::AreOffersAllowed() const noexcept {
   return InstallOptions().DwordOr(kDisableSearchBoxValue, 1) != 1;
@@ -23,11 +38,12 @@ bool COfferSwitches::IsSearchOfferPopup2Of2Enabled() const noexcept {
 }
 
 bool COfferSwitches::IsHomePageOfferEnabled() const noexcept {
-  return m_store.DwordOr(kServerHomePageKey, kEnabledValue, 1) == 1;
+  return ServerSwitch(m_store, kServerHomePageKey, kEnabledValue, 1) == 1;
 }
 
 bool COfferSwitches::IsVirelineDefaultSearchAllowed() const noexcept {
-  return m_store.DwordOr(kServerDefaultSearchKey, L"VirelineDefaultSearchFeatureDisable", 0) != 1;
+  return ServerSwitch(m_store, kServerDefaultSearchKey, L"VirelineDefaultSearchFeatureDisable",
+                      0) != 1;
 }
 
 CSettingsKey COfferSwitches::InstallOptions() const noexcept {

@@ -280,5 +280,15 @@ TEST_F(GuaranteePagesOnDesktop, ANotificationLastsAsLongAsTheConfigurationSays) 
   EXPECT_EQ(TakePings(), L"");
 }
 
+TEST_F(GuaranteePagesOnDesktop, ANotificationOfAnotherKindOrOneThatDoesNotLoadShowsNothing) {
+  EXPECT_EQ(m_control->ShowNotification(static_cast<BGXNotificationKind>(2)), E_FAIL);
+  EXPECT_FALSE(FindPopupWindow());
+  EXPECT_EQ(TakePings(), L"");
+
+  probe::Fail("ORVHTML.LoadDocument");
+  EXPECT_HRESULT_FAILED(m_control->ShowNotification(kBGXNotifyEligibleSite));
+  EXPECT_FALSE(FindPopupWindow());
+}
+
 }  // namespace
 }  // namespace vo

@@ -46,6 +46,7 @@ class HomePageTest : public HostTest {
 
 TEST_F(HomePageTest, TheAddressIsKeptUntilThePageIsAccepted) {
   EXPECT_EQ(GetHomePageUrl(), OwnPage(L""));
+  EXPECT_THAT(Traces(), testing::Contains(HasSubstr(LR"(WZK\QVO\Homepage has no value URL)")));
   Settings().SetString(LR"(WZK\QVO\Homepage)", L"URL", L" https://search.talvor.example/A?b=%s ");
   EXPECT_EQ(GetHomePageUrl(), OwnPage(L""));
 

@@ -67,5 +67,19 @@ TEST_F(SafeSearchTest, TheEndingFollowsTheVersionAndIsNeverTheWholeAddress) {
   EXPECT_EQ(url, L"a?doi=2024-03-05&source=onebox");
 }
 
+TEST_F(SafeSearchTest, ABornDateTooLongForItsPlaceCountsAsNone) {
+  Clock().SetTime(NoonOf({2024, 3, 5}));
+  const std::wstring longest(49, L'9');
+  std::wstring url;
+  Settings().SetString(m_user.search, L"BornDate_IE", longest);
+  EXPECT_EQ(BuildIESearchUrl(L"doi=%7", 9, url), S_OK);
+  EXPECT_EQ(url, L"doi=" + longest + L"&source=onebox");
+
+  Settings().SetString(m_user.search, L"BornDate_IE", longest + L'9');
+  EXPECT_EQ(BuildIESearchUrl(L"doi=%7", 9, url), S_OK);
+  EXPECT_EQ(url, L"doi=2024-03-05&source=onebox");
+  EXPECT_EQ(Settings().String(m_user.search, L"BornDate_IE"), L"2024-03-05");
+}
+
 }  // namespace
 }  // namespace vo

@@ -79,6 +79,11 @@ TEST_F(OfferEvaluationTest, FirefoxIsAskedForTheProductsSearchEngineAndOffersNot
   Settings().SetDword(kInstallOptions, L"DisableWebwardSearchbox", 1);
   EXPECT_EQ(Evaluate(kBrowserTypeFirefox), kNone);
   EXPECT_THAT(probe::Records("host.CheckSearchEngine"), IsEmpty());
+
+  Settings().SetDword(kInstallOptions, L"DisableWebwardSearchbox", 0);
+  Settings().DeleteKey(m_user.toolbar);
+  EXPECT_EQ(Evaluate(kBrowserTypeFirefox), kNone);
+  EXPECT_THAT(probe::Records("host.CheckSearchEngine"), IsEmpty()) << "a user without a key";
 }
 
 TEST_F(OfferEvaluationTest, NothingIsOfferedInAnUnsupportedCountry) {
@@ -100,6 +105,23 @@ TEST_F(OfferEvaluationTest, ThePartnersEditionOffersItsSearchUnlessTheServersFor
   EXPECT_EQ(Evaluate(), kOfferDefaultSearch);
   Settings().SetDword(kServerSearch, L"VirelineDefaultSearchFeatureDisable", 1);
   EXPECT_EQ(Evaluate(), kNone);
+}
+
+TEST_F(OfferEvaluationTest, ServerSwitchesThatAreMissingAllowTheOffersAndAreTracedAsMissing) {
+  Settings().DeleteKey(kServerHomePage);
+  Settings().DeleteValue(kServerSearch, L"VirelineDefaultSearchFeatureDisable");
+  const COfferSwitches switches;
+  EXPECT_TRUE(switches.IsHomePageOfferEnabled());
+  EXPECT_TRUE(switches.IsVirelineDefaultSearchAllowed());
+  EXPECT_THAT(Traces(), testing::Contains(HasSubstr(LR"(WZK\QVO\Homepage has no value Enabled)")));
+  EXPECT_THAT(Traces(),
+              testing::Contains(HasSubstr(LR"(WZK\QVO\DefaultSearch has no value Vireline)")));
+}
+
+TEST_F(OfferEvaluationTest, AnOfferWhoseAnswerCouldNotBeKeptIsNotMade) {
+  Settings().DeleteKey(m_user.search);
+  EXPECT_EQ(Evaluate(), kOfferHomePage);
+  EXPECT_EQ(COfferRecords{}.RecordDefaultSearchOfferAnswered(kBrowserTypeIE), E_FAIL);
 }
 
 TEST_F(OfferEvaluationTest, AnAnsweredOfferReturnsAfterHalfAYearWithANewVersion) {
