@@ -175,12 +175,11 @@ HRESULT CUIControllerInstance::OnNavigateCancelable(INavigateCancelableEvent* ev
 
   m_guarantee.UpdateShoppingGuaranteeRating();
 
-  // A frame of a page that has been blocked must not get ahead of the block page.
-  const RatingState shown = m_window.ShownRating();
+  // A frame of a page that has been blocked must not get ahead of the block page. The block's own
+  // record decides, since the toolbar shows its rating only a turn after the decision.
   if (m_block.IsPending() && m_block.WasDecidedIn(m_navigation.Index()) &&
-      !m_block.IsConfirmationPending() && !m_block.IsUnderBaseUrl(m_navigation.CurrentUrl()) &&
-      m_updater.IsBlockingRating(shown)) {
-    m_navigator.NavigateToBlockPage(shown, /*replace=*/true);
+      !m_block.IsConfirmationPending() && !m_block.IsUnderBaseUrl(m_navigation.CurrentUrl())) {
+    m_navigator.NavigateToBlockPage(m_block.Rating(), /*replace=*/true);
     RETURN_IF_FAILED(event->Cancel(true));
   }
   return S_OK;
