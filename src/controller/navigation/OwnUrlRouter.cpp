@@ -61,6 +61,12 @@ bool COwnUrlRouter::RouteDocumentComplete(std::wstring_view url, IBrowserDocumen
     return false;
   }
   if (block.IsCancelledNavigationPageUrl(url)) return false;
+  // Chrome may complete the link's own page on its way to the page that the user chose to view.
+  if (m_parts.window.Browser() == kBrowserTypeChrome &&
+      m_parts.navigation.IsViewedAnywayPending() &&
+      block.IsViewAnywayUrl(url, kBrowserTypeChrome)) {
+    return false;
+  }
 
   block.OnOrdinaryPage();
   return true;
@@ -110,16 +116,17 @@ bool COwnUrlRouter::IsBlockPageToFill(std::wstring_view url,
 
 bool COwnUrlRouter::IsIgnoredDocumentComplete(std::wstring_view url,
                                               IBrowserDocument* document) const {
-  const BrowserType browser = m_parts.window.Browser();
   if (url.empty() || !m_parts.block.StandsForBlockedUrl()) return false;
-  if (m_parts.block.IsViewAnywayUrl(url, browser) || IsDetailedReportUrl(url)) return true;
+  // The other browsers' link is passed over in Chrome as well; Chrome's own link is, below, only
+  // on the way that the user's choice has set off.
+  if (m_parts.block.IsViewAnywayUrl(url, kBrowserTypeIE) || IsDetailedReportUrl(url)) return true;
   if (!m_parts.block.IsPending() || !document) return false;
 
   // A frame's event carries the page's document. Internet Explorer escapes the blanks of a module's
   // path in its events, but not in its documents.
   const Bstr documentUrl = UrlOf(*document);
   if (!documentUrl || EqualsNoCase(url, documentUrl.View())) return false;
-  return browser != kBrowserTypeIE ||
+  return m_parts.window.Browser() != kBrowserTypeIE ||
          !EqualsNoCase(url, ReplaceAll(documentUrl.View(), L" ", L"%20"));
 }
 
