@@ -104,6 +104,7 @@ bool CBlockPageFiller::HideUnwantedParts(const CPageWriter& page) const noexcept
 
 HRESULT CBlockPageFiller::LinkIssueReport(const CPageWriter& page,
                                           const std::wstring& displayUrl) const {
+  // Made here if need be: the link must not hang on whether the window has used the store yet.
   const CSettingsStore* store = m_settings.EnsureSettingsManager();
   std::wstring reportUrl;
   RETURN_HR_IF(E_UNEXPECTED, !store || FAILED(store->GetString(kFormProtectionKey,
