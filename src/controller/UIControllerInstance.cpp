@@ -10,7 +10,8 @@
 namespace vo {
 namespace {
 
-constexpr size_t kMaxReportedUrlLength = 2084;
+// As much of the page's address as the toolbar is told.
+constexpr size_t kLongestToolbarUrl = 2084;
 
 }  // namespace
 
@@ -178,7 +179,7 @@ std::wstring CUIControllerInstance::GetCurrentUrl() {
   Run([&] {
     const std::wstring& page =
         m_block.StandsForBlockedUrl() ? m_block.BlockedUrl() : m_navigation.CurrentUrl();
-    url = m_displayUrls.GetDisplayUrl(page.substr(0, kMaxReportedUrlLength));
+    url = m_displayUrls.GetDisplayUrl(page.substr(0, kLongestToolbarUrl));
     return S_OK;
   });
   return url;
