@@ -112,6 +112,7 @@ HRESULT CBlockPageFiller::LinkIssueReport(const CPageWriter& page,
   const std::wstring link = ReportIssueLink(reportUrl, displayUrl);
 
   if (m_window.Browser() == kBrowserTypeChrome) {
+    // Also without the page's proxy: in "onclick" the link would run as script.
     page.SetAttribute(kReportIssueId, L"href", link.c_str());
   } else if (m_window.InternetExplorerVersion() == kIEWithPlainLink) {
     page.SetAttribute(kReportIssueId, L"href", link.c_str());

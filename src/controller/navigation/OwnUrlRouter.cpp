@@ -82,6 +82,7 @@ void COwnUrlRouter::ViewAnywayAfterConfirmation() noexcept {
   m_parts.block.SetConfirmed(true);
   if (FAILED(TRACE_IF_FAILED(
           m_parts.window.browser->Navigate(kChromeViewAnywayUrl, kNavigateSameWindow, false)))) {
+    // The block stays, and the permission must not fall to the next threat that comes along.
     m_parts.navigation.SetViewedAnywayPending(false);
     m_parts.block.SetConfirmed(false);
   }
@@ -159,6 +160,7 @@ ComPtr<IBrowserDocument> COwnUrlRouter::ShownBlockPage() const noexcept {
 void COwnUrlRouter::RefuseBlockPage(IBeforeNavigateEvent& event) {
   TRACE_IF_FAILED(event.Cancel(true));
   if (const ComPtr<IBrowserDocument> blockPage = ShownBlockPage()) {
+    // Only while a block page is shown: a site must not be able to switch its own rating off.
     m_parts.navigation.Halt();
     m_parts.filler.FillBlockPage(*blockPage, m_parts.block.BlockedUrl());
   } else {
@@ -194,6 +196,7 @@ void COwnUrlRouter::ViewAnyway(IBeforeNavigateEvent& event) {
 }
 
 void COwnUrlRouter::OpenReportFromBlockPage(std::wstring_view url, IBeforeNavigateEvent& event) {
+  // Any site can go to the address; it counts only from a block page that is shown.
   if (!m_parts.block.IsShown()) return;
   m_parts.block.HoldDecisionFor(m_parts.navigation.Index());
   TRACE_IF_FAILED(m_parts.window.browser->Stop());
