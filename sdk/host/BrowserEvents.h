@@ -55,10 +55,11 @@ struct INavigateCompleteEvent : INavigationEvent {
   static constexpr GUID kId = EVTID_NavigateComplete;
 };
 
+// Its own address is the one that has changed: a frame's when the flag is clear.
 struct IPageUrlUpdateEvent : INavigationEvent {
   static constexpr GUID kId = EVTID_PageUrlUpdate;
 
-  // The address that is new: the frame's when the flag is clear.
+  // The page's address, also when it is one of its frames that has moved.
   virtual HRESULT GetOtherUrl(const wchar_t** url) noexcept = 0;
   virtual HRESULT GetDocument(IPageDocument** document) noexcept = 0;
 };

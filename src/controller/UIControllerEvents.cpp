@@ -16,9 +16,9 @@ const wchar_t* UrlOf(Event& event) noexcept {
   return SUCCEEDED(TRACE_IF_FAILED(event.GetUrl(&url))) ? url : nullptr;
 }
 
-// As opposed to one of the page's frames.
+// The event's flag: set when it is the page's own event, clear when it is one of its frames'.
 template <class Event>
-bool IsAboutPage(Event& event) noexcept {
+bool IsOfPageItself(Event& event) noexcept {
   bool flag = false;
   TRACE_IF_FAILED(event.GetFlag(&flag));
   return flag;
@@ -88,20 +88,22 @@ HRESULT CUIControllerInstance::OnBeforeNavigate(IBeforeNavigateEvent* event) {
 
 HRESULT CUIControllerInstance::OnPageUrlUpdate(IPageUrlUpdateEvent* event) {
   RETURN_HR_IF(E_INVALIDARG, !event);
-  if (IsAboutPage(*event)) {
+  if (IsOfPageItself(*event)) {
     m_navigation.SetNavigationState(kNavigationUrlUpdate);
     return S_OK;
   }
 
-  const wchar_t* frameUrl = nullptr;
-  TRACE_IF_FAILED(event->GetOtherUrl(&frameUrl));
-  return m_requests.PostRatingRequest(frameUrl, kRatingStagePageCheck,
-                                      m_navigation.IsViewedAnyway(), /*threatsOnly=*/true);
+  // What a frame has brought may be a threat to the page, which is looked at for that alone.
+  const wchar_t* pageUrl = nullptr;
+  TRACE_IF_FAILED(event->GetOtherUrl(&pageUrl));
+  return m_requests.PostRatingRequest(pageUrl, kRatingStagePageCheck, m_navigation.IsViewedAnyway(),
+                                      /*threatsOnly=*/true);
 }
 
 HRESULT CUIControllerInstance::OnNavigateComplete(INavigateCompleteEvent* event) {
   RETURN_HR_IF(E_INVALIDARG, !event);
-  if (!IsAboutPage(*event)) return S_OK;
+  // A frame that has arrived leaves the page where it was.
+  if (!IsOfPageItself(*event)) return S_OK;
   m_navigation.OnNavigateComplete();
   if (m_navigation.IsHalted()) return S_OK;
   m_guarantee.UpdateShoppingGuaranteeRating();
@@ -168,19 +170,19 @@ HRESULT CUIControllerInstance::OnRatingChanged(IRatingChangedEvent*) {
 
 HRESULT CUIControllerInstance::OnNavigateCancelable(INavigateCancelableEvent* event) {
   RETURN_HR_IF(E_INVALIDARG, !event);
-  if (IsAboutPage(*event)) {
+  // The page's own request has been rated before it set out.
+  if (IsOfPageItself(*event)) {
     m_navigation.SetNavigationState(kNavigationCancelable);
     return S_OK;
   }
 
   m_guarantee.UpdateShoppingGuaranteeRating();
 
-  // A frame of a page that has been blocked must not get ahead of the block page.
-  const RatingState shown = m_window.ShownRating();
+  // A frame of a page that has been blocked must not get ahead of the block page. The block's own
+  // record decides, since the toolbar shows its rating only a turn after the decision.
   if (m_block.IsPending() && m_block.WasDecidedIn(m_navigation.Index()) &&
-      !m_block.IsConfirmationPending() && !m_block.IsUnderBaseUrl(m_navigation.CurrentUrl()) &&
-      m_updater.IsBlockingRating(shown)) {
-    m_navigator.NavigateToBlockPage(shown, /*replace=*/true);
+      !m_block.IsConfirmationPending() && !m_block.IsUnderBaseUrl(m_navigation.CurrentUrl())) {
+    m_navigator.NavigateToBlockPage(m_block.Rating(), /*replace=*/true);
     RETURN_IF_FAILED(event->Cancel(true));
   }
   return S_OK;
@@ -191,7 +193,7 @@ HRESULT CUIControllerInstance::OnPageLoaded(IPageLoadedEvent* event) {
   TraceInfo(L"Window {} has loaded {}", m_window.id, UrlOf(*event));
   m_offers.OnPageLoaded();
   if (m_window.Browser() == kBrowserTypeIE) m_portalFlow.OnPageLoaded(*event, *m_window.browser);
-  return m_guarantee.OnPageLoaded(*event, IsAboutPage(*event));
+  return m_guarantee.OnPageLoaded(*event, IsOfPageItself(*event));
 }
 
 HRESULT CUIControllerInstance::OnPopupDismiss(IPopupDismissEvent* event) {
@@ -240,7 +242,7 @@ void CUIControllerInstance::CompletePage(const wchar_t* url, IDocumentCompleteEv
 // pane that has just warned of it.
 bool CUIControllerInstance::IsBadPageWarningDueAgain(IDocumentCompleteEvent& event) {
   return m_navigation.Index() == 2 && m_navigation.WasLoadedAtNavigateComplete() &&
-         m_window.Browser() == kBrowserTypeIE && IsAboutPage(event) &&
+         m_window.Browser() == kBrowserTypeIE && IsOfPageItself(event) &&
          IsPageBadRating(m_window.ShownRating()) && !m_settings.IsPageBadBlockingEnabled() &&
          !m_window.GetBadPageUrl().empty();
 }

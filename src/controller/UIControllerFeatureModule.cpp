@@ -47,6 +47,7 @@ HRESULT CUIControllerFeatureModule::StopInstance(WindowId windowId) noexcept {
 
 HRESULT CUIControllerFeatureModule::AddInstance(WindowId windowId) {
   ComPtr<IUIHost> host;
+  // Held through its Initialize, while a stop on another thread may take it out of the map.
   ComPtr<CUIControllerInstance> instance;
   {
     const qk::CScopedLock lock{m_lock};
@@ -61,6 +62,7 @@ HRESULT CUIControllerFeatureModule::AddInstance(WindowId windowId) {
   }
 
   const HRESULT result = instance->Initialize(windowId, host.Get());
+  // This one alone: the window may have been stopped and started again meanwhile.
   if (result != S_OK) RemoveInstance(windowId, instance.Get());
   RETURN_HR(result);
 }

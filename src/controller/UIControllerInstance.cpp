@@ -10,7 +10,8 @@
 namespace vo {
 namespace {
 
-constexpr size_t kMaxReportedUrlLength = 2084;
+// As much of the page's address as the toolbar is told.
+constexpr size_t kLongestToolbarUrl = 2084;
 
 }  // namespace
 
@@ -68,7 +69,8 @@ HRESULT CUIControllerInstance::SetUp(WindowId windowId, IUIHost* host) {
   REPORT_AND_RETURN_IF_FAILED(RequireWindowService(m_window.extension, host, windowId));
   TRACE_IF_FAILED(CWDPClient::CreateInstance(windowId, m_pageDataResponder, host));
 
-  // States first, or a page that arrives in between would go unrated.
+  // States first, or a page that arrives in between would go unrated. Without them the window
+  // fails: none of its pages could be rated, and a fraud would load.
   if (const HRESULT result = Subscribe(windowId, host); result != S_OK)
     return ReportFailure(result);
   if (const HRESULT result = SubscriberInitialize(); result != S_OK) return ReportFailure(result);
@@ -176,9 +178,10 @@ void CUIControllerInstance::ReadToolbarVisibility() noexcept {
 std::wstring CUIControllerInstance::GetCurrentUrl() {
   std::wstring url;
   Run([&] {
+    // The blocked address, only while its block lasts: else every later page would be the fraud.
     const std::wstring& page =
         m_block.StandsForBlockedUrl() ? m_block.BlockedUrl() : m_navigation.CurrentUrl();
-    url = m_displayUrls.GetDisplayUrl(page.substr(0, kMaxReportedUrlLength));
+    url = m_displayUrls.GetDisplayUrl(page.substr(0, kLongestToolbarUrl));
     return S_OK;
   });
   return url;

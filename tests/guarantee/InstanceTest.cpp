@@ -83,7 +83,7 @@ TEST_F(GuaranteeInInstance, AnEligibleShopGetsThePageMessageOnceTheFeatureIsOn) 
   EXPECT_THAT(probe::Records("host.PageMessageTimeout"), ElementsAre(L"1000"));
 }
 
-TEST_F(GuaranteeInInstance, AnUnreadableAccountEndsTheWorkOnALoadedPage) {
+TEST_F(GuaranteeInInstance, AnUnreadableAccountEndsOnlyThePageMessageOfALoadedPage) {
   StoreEnabled();
   StartBrowser(kBrowserTypeChrome).Visit(kShop);
   const auto callsOnLoad = [&](const char* operation) {
@@ -98,7 +98,7 @@ TEST_F(GuaranteeInInstance, AnUnreadableAccountEndsTheWorkOnALoadedPage) {
   EXPECT_THAT(probe::TakeRecords("host.PageMessage"), testing::SizeIs(3));
 
   probe::Fail("qkConf.OpenKey", {.skip = keys - 1});
-  EXPECT_EQ(callsOnLoad("host.SetTimer"), timers - 1);
+  EXPECT_EQ(callsOnLoad("host.SetTimer"), timers) << "the offer's timer starts all the same";
   EXPECT_THAT(probe::Records("host.PageMessage"), IsEmpty());
 }
 

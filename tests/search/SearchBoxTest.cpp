@@ -110,7 +110,7 @@ TEST_F(SearchBox, TakesAFramesUpdateOnlyWhenTheFrameIsAResultsPageToo) {
   for (const auto& [frame, text] :
        {std::pair{L"https://ads.example/?q=x", L""}, {results, L"terms"}}) {
     Window().Tab().Raise<IPageUrlUpdateEvent>(
-        {.url = results, .flag = false, .otherUrl = frame, .page = Window().Tab().Page()});
+        {.url = frame, .flag = false, .otherUrl = results, .page = Window().Tab().Page()});
     EXPECT_EQ(FieldText(), text);
   }
 }

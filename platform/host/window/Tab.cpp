@@ -56,7 +56,7 @@ EventOutcome CTab::LoadFrame(const std::wstring& url) {
   if (outcome.cancelled) return outcome;
   Raise<INavigateCompleteEvent>({.url = url.c_str(), .flag = false});
   Raise<IPageUrlUpdateEvent>(
-      {.url = m_page->Url().c_str(), .flag = false, .otherUrl = url.c_str(), .page = m_page});
+      {.url = url.c_str(), .flag = false, .otherUrl = m_page->Url().c_str(), .page = m_page});
   Raise<IDocumentCompleteEvent>({.url = url.c_str(), .flag = false, .page = m_page});
   return outcome;
 }

@@ -104,6 +104,7 @@ bool CBlockPageFiller::HideUnwantedParts(const CPageWriter& page) const noexcept
 
 HRESULT CBlockPageFiller::LinkIssueReport(const CPageWriter& page,
                                           const std::wstring& displayUrl) const {
+  // Made here if need be: the link must not hang on whether the window has used the store yet.
   const CSettingsStore* store = m_settings.EnsureSettingsManager();
   std::wstring reportUrl;
   RETURN_HR_IF(E_UNEXPECTED, !store || FAILED(store->GetString(kFormProtectionKey,
@@ -111,6 +112,7 @@ HRESULT CBlockPageFiller::LinkIssueReport(const CPageWriter& page,
   const std::wstring link = ReportIssueLink(reportUrl, displayUrl);
 
   if (m_window.Browser() == kBrowserTypeChrome) {
+    // Also without the page's proxy: in "onclick" the link would run as script.
     page.SetAttribute(kReportIssueId, L"href", link.c_str());
   } else if (m_window.InternetExplorerVersion() == kIEWithPlainLink) {
     page.SetAttribute(kReportIssueId, L"href", link.c_str());

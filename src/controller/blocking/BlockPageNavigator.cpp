@@ -30,7 +30,7 @@ void CBlockPageNavigator::BlockPage(RatingState state, std::wstring_view url,
                                     uint32_t navigationIndex, bool replace) {
   std::wstring blockedUrl = m_window.GetBlockedUrl();
   if (blockedUrl.empty()) blockedUrl = url;
-  m_block.Begin(BlockPageFor(state), std::move(blockedUrl), navigationIndex);
+  m_block.Begin(state, std::move(blockedUrl), navigationIndex);
   NavigateToBlockPage(state, replace);
 }
 

@@ -20,7 +20,8 @@ constexpr wchar_t kBrowserBadPage[] = L"BROWSERBADREDIRECT.HTML";
 constexpr std::wstring_view kBlockPages[] = {kSuspiciousPage, kKnownBadPage, kPageBadPage,
                                              kPiiFormPage, kBrowserBadPage};
 
-constexpr size_t kMaxReportedUrlLength = 216;
+// As much of the blocked address as the detailed-report link carries after its "#".
+constexpr size_t kLongestReportLinkTarget = 216;
 constexpr size_t kDialogLineLength = 30;
 
 // What the system's escaping of a path segment leaves alone, less the apostrophe.
@@ -74,7 +75,7 @@ const wchar_t* SiteAgeView(uint32_t reason) noexcept {
 }
 
 std::wstring DetailedReportLink(std::wstring_view blockedUrl) {
-  return Format(L"{}#{}", kDetailedReportUrl, blockedUrl.substr(0, kMaxReportedUrlLength));
+  return Format(L"{}#{}", kDetailedReportUrl, blockedUrl.substr(0, kLongestReportLinkTarget));
 }
 
 std::wstring ReportIssueLink(std::wstring_view reportUrl, std::wstring_view blockedUrl) {

@@ -6,9 +6,10 @@
 
 namespace vo {
 
-void CBlockState::Begin(const wchar_t* pageName, std::wstring blockedUrl,
+void CBlockState::Begin(RatingState rating, std::wstring blockedUrl,
                         uint32_t navigationIndex) noexcept {
-  m_pageName = pageName;
+  m_pageName = BlockPageFor(rating);
+  m_rating = rating;
   m_blockedUrl = std::move(blockedUrl);
   m_navigationIndex = navigationIndex;
   m_leavingIndex.reset();

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <utility>
 
+#include "sdk/RatingState.h"
 #include "sdk/host/BrowserType.h"
 
 namespace vo {
@@ -27,6 +28,8 @@ class CBlockState {
 
   // The page last chosen; null before the first block.
   [[nodiscard]] const wchar_t* PageName() const noexcept { return m_pageName; }
+  // The rating of the latest block, which the toolbar shows only after a turn of the host's queue.
+  [[nodiscard]] RatingState Rating() const noexcept { return m_rating; }
 
   [[nodiscard]] bool IsPending() const noexcept { return m_phase == Phase::kPending; }
   [[nodiscard]] bool IsShown() const noexcept { return m_phase == Phase::kShown; }
@@ -34,7 +37,8 @@ class CBlockState {
     return m_phase != Phase::kNone && !m_blockedUrl.empty();
   }
 
-  void Begin(const wchar_t* pageName, std::wstring blockedUrl, uint32_t navigationIndex) noexcept;
+  // For a rating that has a block page.
+  void Begin(RatingState rating, std::wstring blockedUrl, uint32_t navigationIndex) noexcept;
   void OnBlockPageFilled() noexcept;
 
   // The tab sets out for an ordinary page, or has arrived at one.
@@ -75,6 +79,7 @@ class CBlockState {
   std::wstring m_baseUrl;
   std::wstring m_blockedUrl;
   const wchar_t* m_pageName = nullptr;
+  RatingState m_rating = kRatingSafe;
   std::optional<uint32_t> m_navigationIndex;
   std::optional<uint32_t> m_leavingIndex;
   Phase m_phase = Phase::kNone;

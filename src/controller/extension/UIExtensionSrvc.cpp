@@ -216,6 +216,7 @@ HRESULT CUIExtensionSrvc::ShowReportSiteDialog(const wchar_t* url,
   RETURN_IF_FAILED(EnsureBrowserWindow(browser));
 
   return Guarded(E_OUTOFMEMORY, [&] {
+    // Without both no dialog runs, and the caller must not take that for a success.
     const CSharedResourceScope resources = UseSharedResources();
     RETURN_HR_IF(E_FAIL, !resources.HasBoth());
     const ComPtr<IUIHost> host = Host();

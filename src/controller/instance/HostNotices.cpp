@@ -96,7 +96,8 @@ HRESULT CHostNotices::PostHostStatusMessage(HRESULT status) const {
 }
 
 HRESULT CHostNotices::PostNavigationNotice(INewNavigationEvent& event) noexcept {
-  if (m_window.Browser() != kBrowserTypeIE || IsStandaloneKeyvane()) return S_FALSE;
+  if (IsStandaloneKeyvane()) return E_NOTIMPL;
+  if (m_window.Browser() != kBrowserTypeIE) return S_FALSE;
   bool reload = false;
   TRACE_IF_FAILED(event.GetFlag(&reload));
   if (reload) return S_FALSE;

@@ -14,7 +14,8 @@ class CHostNotices {
   // Passes on a failure of the host's own start, unless the host has spoken for itself.
   [[nodiscard]] HRESULT CheckHostStatus() const;
 
-  // For Internet Explorer alone, and not for a reload. S_FALSE when there was nothing to tell.
+  // For Internet Explorer alone, and not for a reload. S_FALSE when there was nothing to tell, and
+  // E_NOTIMPL in the stand-alone product, which has no such notice.
   HRESULT PostNavigationNotice(INewNavigationEvent& event) noexcept;
 
  private:

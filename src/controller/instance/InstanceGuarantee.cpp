@@ -61,7 +61,8 @@ void CInstanceGuarantee::UpdateShoppingGuaranteeRating() noexcept {
 HRESULT CInstanceGuarantee::OnPageLoaded(IPageLoadedEvent& event, bool isPage) noexcept {
   const ComPtr<CBGXUICtrlImpl> control = Control();
   if (isPage && control && control->EvaluateOffer(/*automatic=*/true) == kBGXEligibleNotification) {
-    RETURN_IF_FAILED(StartClientLibrary(event));
+    // The rest of the page's work does not wait on the message.
+    TRACE_IF_FAILED(StartClientLibrary(event));
   }
   if (m_window.Browser() == kBrowserTypeChrome) m_timers.Start(kInstStateBGXOfferPage);
   return S_OK;

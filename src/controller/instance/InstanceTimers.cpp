@@ -40,6 +40,7 @@ void CInstanceTimers::Kill(InstanceStateId id) noexcept {
   }
 }
 
+// Those of 9 and 10 too: a timer that outlives the window would call an instance that has gone.
 void CInstanceTimers::KillAll() noexcept {
   for (const Timer& timer : kTimers) Kill(timer.id);
 }

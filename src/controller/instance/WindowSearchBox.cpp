@@ -30,6 +30,7 @@ HRESULT CWindowSearchBox::InitializeControl(bool withToolbarUi, bool allowDefaul
   const HRESULT result =
       m_control->Initialize(m_window.id, withToolbarUi, m_window.host.Get(), allowDefaultCountry);
   if (result == S_OK) return S_OK;
+  // One that fails half-way may have joined the host already, and must leave before it goes.
   Stop();
   RETURN_HR(FAILED(result) ? result : E_FAIL);
 }

@@ -40,6 +40,7 @@ void CNavigationTracker::SetCurrentUrl(std::wstring_view url) {
 }
 
 void CNavigationTracker::OnNavigateComplete() noexcept {
+  // Read before the state moves on, or no page could ever have been loaded already.
   m_loadedEarly = !IsPageLoading();
   SetNavigationState(kNavigationComplete);
 }

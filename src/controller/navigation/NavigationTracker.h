@@ -29,6 +29,7 @@ class CNavigationTracker {
 
   [[nodiscard]] const qk::CCriticalSection& Lock() const noexcept { return m_lock; }
 
+  // At once for every state: no completion is ever held back, as nothing announces one to come.
   void SetNavigationState(NavigationState state) noexcept;
   [[nodiscard]] NavigationState GetNavigationState() const noexcept;
   [[nodiscard]] bool IsPageLoading() const noexcept;

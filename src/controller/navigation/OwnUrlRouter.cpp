@@ -61,6 +61,12 @@ bool COwnUrlRouter::RouteDocumentComplete(std::wstring_view url, IBrowserDocumen
     return false;
   }
   if (block.IsCancelledNavigationPageUrl(url)) return false;
+  // Chrome may complete the link's own page on its way to the page that the user chose to view.
+  if (m_parts.window.Browser() == kBrowserTypeChrome &&
+      m_parts.navigation.IsViewedAnywayPending() &&
+      block.IsViewAnywayUrl(url, kBrowserTypeChrome)) {
+    return false;
+  }
 
   block.OnOrdinaryPage();
   return true;
@@ -76,6 +82,7 @@ void COwnUrlRouter::ViewAnywayAfterConfirmation() noexcept {
   m_parts.block.SetConfirmed(true);
   if (FAILED(TRACE_IF_FAILED(
           m_parts.window.browser->Navigate(kChromeViewAnywayUrl, kNavigateSameWindow, false)))) {
+    // The block stays, and the permission must not fall to the next threat that comes along.
     m_parts.navigation.SetViewedAnywayPending(false);
     m_parts.block.SetConfirmed(false);
   }
@@ -110,16 +117,17 @@ bool COwnUrlRouter::IsBlockPageToFill(std::wstring_view url,
 
 bool COwnUrlRouter::IsIgnoredDocumentComplete(std::wstring_view url,
                                               IBrowserDocument* document) const {
-  const BrowserType browser = m_parts.window.Browser();
   if (url.empty() || !m_parts.block.StandsForBlockedUrl()) return false;
-  if (m_parts.block.IsViewAnywayUrl(url, browser) || IsDetailedReportUrl(url)) return true;
+  // The other browsers' link is passed over in Chrome as well; Chrome's own link is, below, only
+  // on the way that the user's choice has set off.
+  if (m_parts.block.IsViewAnywayUrl(url, kBrowserTypeIE) || IsDetailedReportUrl(url)) return true;
   if (!m_parts.block.IsPending() || !document) return false;
 
   // A frame's event carries the page's document. Internet Explorer escapes the blanks of a module's
   // path in its events, but not in its documents.
   const Bstr documentUrl = UrlOf(*document);
   if (!documentUrl || EqualsNoCase(url, documentUrl.View())) return false;
-  return browser != kBrowserTypeIE ||
+  return m_parts.window.Browser() != kBrowserTypeIE ||
          !EqualsNoCase(url, ReplaceAll(documentUrl.View(), L" ", L"%20"));
 }
 
@@ -152,6 +160,7 @@ ComPtr<IBrowserDocument> COwnUrlRouter::ShownBlockPage() const noexcept {
 void COwnUrlRouter::RefuseBlockPage(IBeforeNavigateEvent& event) {
   TRACE_IF_FAILED(event.Cancel(true));
   if (const ComPtr<IBrowserDocument> blockPage = ShownBlockPage()) {
+    // Only while a block page is shown: a site must not be able to switch its own rating off.
     m_parts.navigation.Halt();
     m_parts.filler.FillBlockPage(*blockPage, m_parts.block.BlockedUrl());
   } else {
@@ -187,6 +196,7 @@ void COwnUrlRouter::ViewAnyway(IBeforeNavigateEvent& event) {
 }
 
 void COwnUrlRouter::OpenReportFromBlockPage(std::wstring_view url, IBeforeNavigateEvent& event) {
+  // Any site can go to the address; it counts only from a block page that is shown.
   if (!m_parts.block.IsShown()) return;
   m_parts.block.HoldDecisionFor(m_parts.navigation.Index());
   TRACE_IF_FAILED(m_parts.window.browser->Stop());

@@ -36,6 +36,8 @@ void CWindowOffers::OnPageLoaded() noexcept {
   }
 }
 
+// Neither needs a window context refreshed first: the window keeps its browser object, and the
+// version, home page and product address are read afresh where they are used.
 void CWindowOffers::ShowDueOffers(IUIExtensionClient& instance) noexcept {
   const BrowserType browser = m_window.Browser();
   if (browser == kBrowserTypeIE) return;

@@ -108,6 +108,7 @@ HRESULT CReportSiteDlg::Submit() {
       [previous = SetCursor(LoadCursorW(nullptr, IDC_WAIT))] { SetCursor(previous); }};
   const bool disputesFraud = m_reportType == kRatingSuspicious || m_reportType == kRatingKnownBad;
   const SiteReportMode mode = disputesFraud ? kReportNotFraud : kReportWrongRating;
+  // A trace keeps no password.
   TraceError(L"Reporting {} in mode {}", WithoutCredentials(SiteOfUrl(m_url)),
              static_cast<uint32_t>(mode));
 

@@ -7,7 +7,8 @@
 
 namespace vo {
 
-// What the status pane says in one state. An empty text is one that the state does not have.
+// What the status pane says in one state. An empty text is one that the state does not have. A
+// plain record, since nothing but the pane makes, reads or writes one: no other module sees it.
 struct PaneInfo {
   RatingState state = kRatingEngineError;
   std::wstring caption;

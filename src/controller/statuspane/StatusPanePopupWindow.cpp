@@ -5,12 +5,12 @@
 #include "controller/statuspane/HelpTopics.h"
 #include "controller/statuspane/PaneStrings.h"
 #include "controller/statuspane/PaneWriter.h"
-#include "guarantee/state/Configuration.h"
 #include "runtime/Failure.h"
 #include "runtime/features/FeatureManager.h"
 #include "runtime/host/HostServices.h"
 #include "runtime/product/ProductInfo.h"
 #include "runtime/resources/LocalizedResources.h"
+#include "runtime/settings/ConfiguredLinks.h"
 #include "runtime/user/SettingsPassword.h"
 #include "support/Text.h"
 

@@ -38,6 +38,7 @@ HRESULT EnableWebProtection(HWND owner) {
   }
   RETURN_IF_FAILED(prompted);
 
+  // A failed write is answered, so that nobody is told that the protection is on.
   const CSettingsStore store;
   CSettingsKey key;
   RETURN_IF_FAILED(store.OpenKey(kWebProtectionKey, key));

@@ -174,6 +174,7 @@ HRESULT CUIControllerImpl::GetStateInfo(StateRecord& record) const noexcept {
 HRESULT CUIControllerImpl::ShowStatusPaneTimed() noexcept {
   const ToolbarContext context = Context();
   RETURN_HR_IF(E_FAIL, !context.document || !IsWindowVisible(OwnerWindowOf(context.browser.Get())));
+  // Opened in the callback: the close that SetState has just posted would shut it if opened now.
   RETURN_HR(Fire(kOpenPaneTimed));
 }
 

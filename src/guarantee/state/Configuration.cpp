@@ -1,7 +1,6 @@
 #include "guarantee/state/Configuration.h"
 
 #include "runtime/Failure.h"
-#include "runtime/host/BrowserWindows.h"
 #include "runtime/settings/SettingsKeys.h"
 #include "runtime/settings/SettingsStore.h"
 
@@ -11,15 +10,6 @@ namespace {
 constexpr wchar_t kBlacklistKey[] = L"QVO\\BGX\\BGX_BlacklistedDomains";
 
 }  // namespace
-
-HRESULT OpenConfiguredLink(IBrowserWindow& browser, const wchar_t* name) noexcept {
-  std::wstring link;
-  if (FAILED(ReadConfigurationString(kGuaranteeConfigurationKey, name, link))) {
-    TraceError(L"{} has no {}", kGuaranteeConfigurationKey, name);
-    return E_FAIL;
-  }
-  return OpenInNewWindow(browser, link);
-}
 
 HRESULT ReadBlacklist(std::vector<std::wstring>& blacklist) noexcept {
   CSettingsKey key;

@@ -6,19 +6,15 @@
 #include <string>
 #include <vector>
 
-#include "sdk/host/BrowserWindow.h"
+#include "runtime/settings/ConfiguredLinks.h"
 
 namespace vo {
 
-inline constexpr wchar_t kLearnMoreLink[] = L"LearnMoreLink";
 inline constexpr wchar_t kTermsAndConditionsLink[] = L"BGXTermsAndConditionsLink";
 inline constexpr wchar_t kRegisterPurchaseLink[] = L"BGXRegisterPurchaseLink";
 inline constexpr wchar_t kClaimFilingLink[] = L"BGXClaimFilingLink";
 inline constexpr wchar_t kSafeSearchPrivacyPolicyLink[] = L"SSPrivacyPolicyLink";
 inline constexpr wchar_t kSafeSearchLicenseLink[] = L"SSUserLicenseAgreementLink";
-
-// Opens one of the links above in a new window.
-HRESULT OpenConfiguredLink(IBrowserWindow& browser, const wchar_t* name) noexcept;
 
 // Appends the sites on which nothing comes automatically. Having no such list is no failure.
 HRESULT ReadBlacklist(std::vector<std::wstring>& blacklist) noexcept;

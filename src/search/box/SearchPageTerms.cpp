@@ -18,9 +18,9 @@ SearchUrlClass ClassifyUpdate(IPageUrlUpdateEvent& event) {
   }
   SearchUrlClass found = ClassifySearchUrl(ViewOf(url), isPageItself);
   if (found.kind != SearchEngineKind::kEngineNone && !isPageItself) {
-    const wchar_t* frameUrl = nullptr;
-    TRACE_IF_FAILED(event.GetOtherUrl(&frameUrl));
-    found = ClassifySearchUrl(ViewOf(frameUrl), true);
+    const wchar_t* pageUrl = nullptr;
+    TRACE_IF_FAILED(event.GetOtherUrl(&pageUrl));
+    found = ClassifySearchUrl(ViewOf(pageUrl), true);
   }
   if (found.kind == SearchEngineKind::kEngineGoogle && IsLanguageToolsUrl(ViewOf(url))) return {};
   return found;

@@ -54,7 +54,7 @@ TEST(BlockState, TellsOwnAddressesFromLookalikes) {
   EXPECT_FALSE(block.IsBlockPageUrl(L"res://x/other.html"));
   EXPECT_FALSE(block.IsCancelledNavigationPageUrl(L"res://ieframe.dll/navcancl.htm"));
 
-  block.Begin(BlockPageFor(kRatingKnownBad), L"http://bad.example/", 2);
+  block.Begin(kRatingKnownBad, L"http://bad.example/", 2);
   EXPECT_TRUE(block.IsChosenBlockPageUrl(L"res://x/knownbadredirect.html"));
   EXPECT_FALSE(block.IsChosenBlockPageUrl(L"res://x/PAGEBADREDIRECT.HTML"));
   EXPECT_TRUE(block.IsCancelledNavigationPageUrl(L"res://ieframe.dll/NavCancl.htm#x"));
@@ -68,7 +68,7 @@ TEST(BlockState, TellsOwnAddressesFromLookalikes) {
 TEST(BlockState, HonoursViewAnywayOnlyWhileItsPageIsShown) {
   constexpr wchar_t kLink[] = L"https://www.talvor.example/vo/ViewAnyway?x";
   CBlockState block;
-  block.Begin(BlockPageFor(kRatingKnownBad), L"http://bad.example/", 2);
+  block.Begin(kRatingKnownBad, L"http://bad.example/", 2);
   EXPECT_FALSE(block.IsViewAnywayUrl(kLink, kBrowserTypeIE)) << "the bad page may still be there";
 
   block.OnBlockPageFilled();
@@ -83,7 +83,7 @@ TEST(BlockState, HonoursViewAnywayOnlyWhileItsPageIsShown) {
 
 TEST(BlockState, APendingBlockGivesWayToALaterNavigationOnly) {
   CBlockState block;
-  block.Begin(BlockPageFor(kRatingKnownBad), L"http://bad.example/", 2);
+  block.Begin(kRatingKnownBad, L"http://bad.example/", 2);
   block.ExpectConfirmation();
   block.OnOrdinaryNavigation(2);
   block.OnOrdinaryPage();

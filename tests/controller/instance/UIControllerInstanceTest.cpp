@@ -118,6 +118,22 @@ TEST_F(ControllerInstance, RefusesForeignRequestsAndIgnoresLateCallbacks) {
   m_instance->OnSettingsChanged(nullptr);
 }
 
+TEST_F(ControllerInstance, RepairsTheHomePageThatTheBrowserHasWhenTheTimeComes) {
+  standin::SeedUserSettings();
+  UseBrowser(kBrowserTypeIE);
+  Host().Context().homePage = L"https://search.talvor.example/?Old";
+  Start();
+  EXPECT_EQ(m_instance->OnStateChanged(kInstStateSafeSearchOffer, 0), S_OK);
+  const std::wstring repaired = Host().Context().homePage;
+  EXPECT_THAT(repaired, testing::StartsWith(L"https://search.talvor.example/?prt="));
+  EXPECT_THAT(repaired, HasSubstr(L"&doi=2016-09-01&o=APN62048"));
+
+  // Since then, the user has chosen another of the product's pages.
+  Host().Context().homePage = L"https://search.talvor.example/?Other";
+  EXPECT_EQ(m_instance->OnStateChanged(kInstStateSafeSearchOffer, 0), S_OK);
+  EXPECT_EQ(Host().Context().homePage, repaired);
+}
+
 TEST_F(ControllerInstance, TheInstallerOverrulesTheUserInTheFirstWindowOnly) {
   Settings().SetDword(kInstallOptionsKey, L"DisableWebwardSearchbox", 1);
   Settings().SetDword(standin::UserSettingsKey(), L"EnableSearchBox", 1);

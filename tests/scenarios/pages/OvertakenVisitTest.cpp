@@ -79,6 +79,25 @@ TEST_F(OvertakenVisit, OfAChoiceToViewItAnywayLetsOnlyThatVisitThrough) {
   });
 }
 
+// The block is decided one turn before the toolbar hears of it.
+TEST_F(OvertakenVisit, ByAFrameOfTheFraudBeforeTheToolbarShowsTheBlockIsCancelled) {
+  for (const BrowserType browser : {kBrowserTypeIE, kBrowserTypeFirefox, kBrowserTypeChrome}) {
+    SCOPED_TRACE(testing::Message() << "browser " << static_cast<int>(browser));
+    Start(browser, "known-bad");
+    (void)probe::TakeRecords("host.NavigateToResource");
+    Window().Tab().GoTo(kSite);
+    while (probe::Records("host.NavigateToResource").empty() && Host().States().RunOne()) {
+    }
+    ASSERT_THAT(probe::Records("host.NavigateToResource"), testing::SizeIs(1));
+    ASSERT_NE(Colour(), L"Red");
+
+    EXPECT_TRUE(Window().Tab().LoadFrame(kSite).cancelled);
+    RunPending();
+    EXPECT_EQ(BlockPage(), L"KNOWNBADREDIRECT.HTML");
+    EXPECT_EQ(Colour(), L"Red");
+  }
+}
+
 // A window whose instance starts in the middle of a visit, or starts again, may show what it did
 // not see, but blocks the next one.
 TEST_F(OvertakenVisit, ByAStartLeavesTheNextVisitBlocked) {

@@ -139,10 +139,11 @@ TEST_F(Rating, AFrameChangesTheToolbarOnlyWithAThreat) {
   RunPending();
   EXPECT_EQ(Colour(), L"Green");
 
+  // The block stands for the page that the frame is in.
   Window().SiteInformation().SetVerdict(VerdictNamed("page-bad"));
   Window().Tab().LoadFrame(L"http://ads.example/");
   RunPending();
-  EXPECT_EQ(Window().Page().Text(L"BadURL"), L"http://ads.example/");
+  EXPECT_EQ(Window().Page().Text(L"BadURL"), kSite);
 }
 
 TEST_F(Rating, ABlockPageIsNotRatedWhileItsBlockIsShown) {

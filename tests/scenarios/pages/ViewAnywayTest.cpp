@@ -92,6 +92,35 @@ TEST_F(ViewAnyway, CannotBeForgedByARedirectOnTheWayOffTheBlockPage) {
   }
 }
 
+// The rating requests that a completed page of the tab sets off.
+TEST_F(ViewAnyway, OfChromeLeavesItsLinksPageUnratedOnlyOnTheWayToTheBlockedPage) {
+  Start(kBrowserTypeChrome, "known-bad");
+  const auto requestsOnCompletion = [&](const wchar_t* url) {
+    const size_t before = Host().States().PendingStates();
+    Window().Tab().Raise<IDocumentCompleteEvent>({.url = url, .page = Window().Tab().Page()});
+    return Host().States().PendingStates() - before;
+  };
+
+  Window().Visit(kSite);
+  Window().Tab().Raise<INewNavigationEvent>({.url = kChromeViewAnywayLink});
+  Window().Tab().Raise<IBeforeNavigateEvent>({.url = kChromeViewAnywayLink});
+  EXPECT_EQ(requestsOnCompletion(kChromeViewAnywayLink), 0U);
+  RunPending();
+  EXPECT_EQ(Window().Url(), kSite);
+  EXPECT_EQ(Colour(), L"Red");
+
+  // While the block page is shown, no other browser's link is a page of Chrome's, and Chrome's own
+  // is a page like any other unless the user chose it.
+  for (const auto& [url, requests] :
+       {std::pair{+kViewAnywayLink, 0U}, std::pair{+kChromeViewAnywayLink, 1U}}) {
+    Window().Visit(kOtherSite);
+    Window().Visit(kSite);
+    ASSERT_EQ(BlockPage(), L"KNOWNBADREDIRECT.HTML");
+    Window().Tab().Raise<INavigateCancelableEvent>({.url = url});
+    EXPECT_EQ(requestsOnCompletion(url), requests) << url;
+  }
+}
+
 TEST_F(ViewAnyway, ThatFailsLeavesTheBlockAsItWas) {
   Start(kBrowserTypeIE, "known-bad");
   Window().Visit(kSite);

@@ -1,0 +1,50 @@
+#include "controller/blocking/BlockPageFiller.h"
+#include "runtime/resources/LocalizedResources.h"
+#include "tests/support/HostTest.h"
+#include "tests/support/Settings.h"
+
+namespace vo {
+namespace {
+
+class BlockPageFiller : public HostTest {
+ protected:
+  BlockPageFiller() : HostTest{kBrowserTypeFirefox} {
+    m_window.id = Window().Id();
+    m_window.host = UIHost();
+    m_window.browser = &Window().Browser();
+  }
+
+  // The page as the browser shows it before the window has written anything into it.
+  IBrowserDocument& OpenPage(const wchar_t* pageName) {
+    EXPECT_EQ(Window().Browser().NavigateToResource(GetLocalizedResourceModule(),
+                                                    GetLocalizedResourceModulePath().c_str(),
+                                                    pageName, kNavigateSameWindow, false),
+              S_OK);
+    RunPending();
+    return *Window().Tab().Page().Get();
+  }
+
+  std::wstring Attribute(std::wstring_view id, std::wstring_view name) {
+    return Window().Page().Attribute(id, name).value_or(L"(none)");
+  }
+
+  CWindowServices m_window;
+  CInstanceSettings m_settings{m_window};
+  CDisplayUrlMaker m_displayUrls{m_window};
+  CSiteRater m_rater{m_window, m_settings};
+  CBlockPageFiller m_filler{m_window, m_settings, m_displayUrls, m_rater};
+};
+
+TEST_F(BlockPageFiller, LinksTheIssueReportAlsoAsTheWindowsFirstUseOfTheStore) {
+  Settings().SetString(L"WZK\\QVO\\SBWZK\\LurewisePIIFormProtection", L"ReportIssueURL",
+                       L"https://r.example/?u=");
+  IBrowserDocument& page = OpenPage(L"PIIFORMSUSPREDIRECT.HTML");
+  EXPECT_EQ(m_filler.FillBlockPage(page, L"http://site.example/"), S_OK);
+  EXPECT_EQ(Attribute(L"ReportPIIIssue", L"href"), L"javascript:void(0);");
+  EXPECT_EQ(Attribute(L"ReportPIIIssue", L"onclick"),
+            L"javascript:window.open('https://r.example/?u=http:%2F%2Fsite.example%2F',"
+            L"'lurewise_issue');return false;");
+}
+
+}  // namespace
+}  // namespace vo
