@@ -275,7 +275,7 @@ LRESULT CPopupWindowImpl::OnMessage(HWND window, UINT message, WPARAM wParam,
   if (message == kDismissPopupMessage) {
     Dismiss(/*onlyIfOpen=*/true);
   } else if (message == WM_ACTIVATE) {
-    const bool activated = LOWORD(wParam) != WA_INACTIVE;
+    const bool activated = wParam != 0;
     if (m_dismissal.OnActivation(Snapshot(), activated, reinterpret_cast<HWND>(lParam))) {
       PostMessageW(window, kDismissPopupMessage, 0, 0);
     }
