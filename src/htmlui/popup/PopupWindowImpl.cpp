@@ -350,11 +350,13 @@ HRESULT CPopupWindowImpl::Dismiss(bool onlyIfOpen) noexcept {
     RETURN_HR_IF(E_FAIL, !client);
     if (FAILED(client->OnBeforeDismiss(onlyIfOpen))) return S_OK;
   }
+  // The raise timer goes with the window, which Close destroys.
   return Close(onlyIfOpen, /*restoreFocus=*/m_browser.Type() == kBrowserTypeIE);
 }
 
 HRESULT CPopupWindowImpl::Close(bool onlyIfOpen, bool restoreFocus) noexcept {
   const auto keepAlive = KeepAlive();
+  // The hooks are this pop-up's own, and go with its window (OnDestroy).
   if (m_state.exchange(kPopupClosed) == kPopupClosed && onlyIfOpen) return S_OK;
   DestroyPopupWindow(m_closableWindow.exchange(nullptr));
   if (restoreFocus && TraitsOf(m_kind).returnsFocus) m_browser.TakeFocusBack();
