@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <optional>
 #include <string>
 
 #include "htmlui/WindowQueries.h"
@@ -211,11 +212,13 @@ HRESULT CAlertDlg::SizeToContent() const {
 AlertResult ShowAlert(HWND parent, std::wstring_view briefDescription,
                       std::wstring_view windowTitle, std::wstring_view alertTitle,
                       AlertMode mode) noexcept {
-  return Guarded(AlertResult::kNotStarted, [&] {
+  const std::optional<AlertResult> result = Guarded(std::optional<AlertResult>{}, [&] {
     AlertTexts texts{std::wstring{briefDescription}, std::wstring{windowTitle},
                      std::wstring{alertTitle}};
-    return MakeObject<CAlertDlg>(std::move(texts), mode)->Run(parent);
+    return std::optional{MakeObject<CAlertDlg>(std::move(texts), mode)->Run(parent)};
   });
+  if (!result) SetLastError(ERROR_NOT_ENOUGH_MEMORY);
+  return result.value_or(AlertResult::kNotStarted);
 }
 
 }  // namespace vo
