@@ -188,6 +188,7 @@ HRESULT CAlertDlg::SetElementText(const char* id, const std::wstring& text) cons
 HRESULT CAlertDlg::ShowButtons() const noexcept {
   const bool asks = m_mode == AlertMode::kYesNo;
   if (asks) {
+    // A question whose buttons are not the two answers could end with neither: it is not shown.
     RETURN_IF_FAILED(FindElement("btn_ok").SetFlag("Hide", true));
     RETURN_IF_FAILED(FindElement("btn_no").SetFlag("Hide", false));
     RETURN_IF_FAILED(FindElement("btn_yes").SetFlag("Hide", false));
