@@ -61,6 +61,7 @@ HRESULT IsFixedExtensionIdPresent(bool& present) noexcept {
     PreferencesFile file;
     RETURN_HR_IF(E_FAIL, FAILED(ReadPreferences(file)));
     present = ContainsNoCase(file.text, kSafeSearchExtensionId);
+    if (present) TraceInfo(L"Chrome's preferences name extension {}", kSafeSearchExtensionId);
     return S_OK;
   });
 }

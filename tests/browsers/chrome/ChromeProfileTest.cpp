@@ -123,9 +123,11 @@ TEST_F(ChromeProfileTest, FindsTheSafeSearchIdAnywhereAndDoesWithoutALocale) {
   Chrome().Write(R"("extensions":"settings":"state":)");
   EXPECT_EQ(IsFixedExtensionIdPresent(present), S_OK);
   EXPECT_FALSE(present);
+  EXPECT_THAT(Traces().back(), testing::Not(HasSubstr(kSafeSearchExtensionId)));
   Chrome().Write(R"(FADJPMKGCHOBELINJHPAMFCKGDONBIEM "extensions":"settings":"state":)");
   EXPECT_EQ(IsFixedExtensionIdPresent(present), S_OK);
   EXPECT_TRUE(present);
+  EXPECT_THAT(Traces().back(), HasSubstr(kSafeSearchExtensionId));
 
   std::wstring locale = L"before";
   size_t position = 1;
