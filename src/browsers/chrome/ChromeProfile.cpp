@@ -28,7 +28,9 @@ HRESULT GetChromeExtensionState(const wchar_t* extensionId, ChromeExtensionState
     }
     TraceInfo(L"Extension {} has state {}", extensionId, static_cast<uint32_t>(state));
 
-    RETURN_HR_IF(E_FAIL, state == kChromeExtStateNoPreferences || state == kChromeExtStateNone);
+    // Traced above as information only: many a user has no Chrome profile.
+    if (state == kChromeExtStateNoPreferences) return E_FAIL;
+    RETURN_HR_IF(E_FAIL, state == kChromeExtStateNone);
     RETURN_HR_IF(*extensionId ? E_FAIL : E_INVALIDARG, state == kChromeExtStateNotInstalled);
     return S_OK;
   });
@@ -61,6 +63,7 @@ HRESULT IsFixedExtensionIdPresent(bool& present) noexcept {
     PreferencesFile file;
     RETURN_HR_IF(E_FAIL, FAILED(ReadPreferences(file)));
     present = ContainsNoCase(file.text, kSafeSearchExtensionId);
+    if (present) TraceInfo(L"Chrome's preferences name extension {}", kSafeSearchExtensionId);
     return S_OK;
   });
 }

@@ -18,7 +18,8 @@ size_t SkipString(std::wstring_view text, size_t quote) {
   return std::min(at, text.size());
 }
 
-// Where the value begins, when the string that closes at `quote` is a key.
+// Where the value begins, when the string that closes at `quote` is a key. Any white space may
+// stand on either side of the colon, line ends too, as in any valid file.
 size_t FindValueAfterKey(std::wstring_view text, size_t quote) {
   const size_t colon = text.find_first_not_of(kWhiteSpace, quote + 1);
   if (colon == kNotFound || text[colon] != L':') return kNotFound;

@@ -1,6 +1,7 @@
 // Finds blocks and members in the text of Chrome's preferences without building a document of it:
 // the files run to megabytes, and are read on the browser's thread. Any text is safe input, and
-// takes time in proportion to its length. Needs nothing of Windows.
+// takes time in proportion to its length. Needs nothing of Windows, and so traces nothing: what was
+// not found, its callers trace.
 #pragma once
 
 #include <optional>

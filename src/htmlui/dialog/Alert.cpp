@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <optional>
 #include <string>
 
 #include "htmlui/WindowQueries.h"
@@ -187,6 +188,7 @@ HRESULT CAlertDlg::SetElementText(const char* id, const std::wstring& text) cons
 HRESULT CAlertDlg::ShowButtons() const noexcept {
   const bool asks = m_mode == AlertMode::kYesNo;
   if (asks) {
+    // A question whose buttons are not the two answers could end with neither: it is not shown.
     RETURN_IF_FAILED(FindElement("btn_ok").SetFlag("Hide", true));
     RETURN_IF_FAILED(FindElement("btn_no").SetFlag("Hide", false));
     RETURN_IF_FAILED(FindElement("btn_yes").SetFlag("Hide", false));
@@ -211,11 +213,13 @@ HRESULT CAlertDlg::SizeToContent() const {
 AlertResult ShowAlert(HWND parent, std::wstring_view briefDescription,
                       std::wstring_view windowTitle, std::wstring_view alertTitle,
                       AlertMode mode) noexcept {
-  return Guarded(AlertResult::kNotStarted, [&] {
+  const std::optional<AlertResult> result = Guarded(std::optional<AlertResult>{}, [&] {
     AlertTexts texts{std::wstring{briefDescription}, std::wstring{windowTitle},
                      std::wstring{alertTitle}};
-    return MakeObject<CAlertDlg>(std::move(texts), mode)->Run(parent);
+    return std::optional{MakeObject<CAlertDlg>(std::move(texts), mode)->Run(parent)};
   });
+  if (!result) SetLastError(ERROR_NOT_ENOUGH_MEMORY);
+  return result.value_or(AlertResult::kNotStarted);
 }
 
 }  // namespace vo

@@ -1,5 +1,6 @@
 #include "htmlui/document/OrvHtmlEventMap.h"
 
+#include "runtime/Failure.h"
 #include "support/ScopeExit.h"
 
 namespace vo {
@@ -27,8 +28,12 @@ void COrvHtmlEventMap::Clear() noexcept {
 }
 
 HRESULT COrvHtmlEventMap::OnElementEvent(const ElementEvent& event, bool& handled) {
-  const HRESULT result = DispatchElementEvent(kAnyElement, event, handled);
-  return handled ? result : DispatchElementEvent(event.sourceId, event, handled);
+  // Each entry on its own: one that cannot run leaves the event to the other.
+  const auto dispatch = [&](std::wstring_view id) {
+    return Guarded(E_OUTOFMEMORY, [&] { return DispatchElementEvent(id, event, handled); });
+  };
+  const HRESULT result = dispatch(kAnyElement);
+  return handled ? result : dispatch(event.sourceId);
 }
 
 HRESULT COrvHtmlEventMap::DispatchElementEvent(std::wstring_view id, const ElementEvent& event,

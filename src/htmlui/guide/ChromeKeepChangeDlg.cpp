@@ -10,6 +10,7 @@ HRESULT CChromeKeepChangeDlg::AdjustStyle(HtmlWindowStyles* styles) noexcept {
   return S_OK;
 }
 
+// Not after the frameless dialog's own: the guide is not to be dragged away from the bubble.
 HRESULT CChromeKeepChangeDlg::OnDocumentComplete() {
   const CElement content = FindElement("Guided_DLG_ContentArea");
   switch (m_state) {

@@ -36,6 +36,8 @@ HRESULT CPopupClientBase::Create(const PopupRequest& request) noexcept {
 
   const std::array modules{ResourceModuleOf(*request.service, /*standard=*/true),
                            ResourceModuleOf(*request.service, /*standard=*/false), ThisModule()};
+  // Each step that fails ends Create, before the window holds this client: else Show could answer
+  // success for a pop-up without its document or its client.
   RETURN_IF_FAILED(window->SetContent(request.module, request.url, modules.data(), modules.size()));
   m_browser = request.browser;
   RETURN_IF_FAILED(window->SetPlacement(request.offsetX, request.offsetY, request.alignment));
@@ -63,6 +65,7 @@ HRESULT CPopupClientBase::Close(bool onlyIfOpen, bool restoreFocus) noexcept {
 }
 
 HRESULT CPopupClientBase::GetState(PopupState* state) const noexcept {
+  // The window's own answer, so that a state that could not be given is not reported as given.
   return m_window ? m_window->GetState(state) : E_UNEXPECTED;
 }
 
@@ -107,6 +110,7 @@ HRESULT CPopupClientBase::GetOpenPopupKind(PopupKind* kind) noexcept {
 HRESULT CPopupClientBase::OnBehaviorEvent(orvhtml::IElement*, orvhtml::IElement* source,
                                           const wchar_t* sourceId, int code, IOrvBase*,
                                           bool* handled) noexcept {
+  // Without the flag no handler could say whether it took the event.
   RETURN_HR_IF(E_POINTER, !handled);
   return Guarded(E_OUTOFMEMORY, [&]() -> HRESULT {
     const std::wstring_view id = ViewOf(sourceId);

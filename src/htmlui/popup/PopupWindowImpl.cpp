@@ -275,7 +275,7 @@ LRESULT CPopupWindowImpl::OnMessage(HWND window, UINT message, WPARAM wParam,
   if (message == kDismissPopupMessage) {
     Dismiss(/*onlyIfOpen=*/true);
   } else if (message == WM_ACTIVATE) {
-    const bool activated = LOWORD(wParam) != WA_INACTIVE;
+    const bool activated = wParam != 0;
     if (m_dismissal.OnActivation(Snapshot(), activated, reinterpret_cast<HWND>(lParam))) {
       PostMessageW(window, kDismissPopupMessage, 0, 0);
     }
@@ -350,11 +350,13 @@ HRESULT CPopupWindowImpl::Dismiss(bool onlyIfOpen) noexcept {
     RETURN_HR_IF(E_FAIL, !client);
     if (FAILED(client->OnBeforeDismiss(onlyIfOpen))) return S_OK;
   }
+  // The raise timer goes with the window, which Close destroys.
   return Close(onlyIfOpen, /*restoreFocus=*/m_browser.Type() == kBrowserTypeIE);
 }
 
 HRESULT CPopupWindowImpl::Close(bool onlyIfOpen, bool restoreFocus) noexcept {
   const auto keepAlive = KeepAlive();
+  // The hooks are this pop-up's own, and go with its window (OnDestroy).
   if (m_state.exchange(kPopupClosed) == kPopupClosed && onlyIfOpen) return S_OK;
   DestroyPopupWindow(m_closableWindow.exchange(nullptr));
   if (restoreFocus && TraitsOf(m_kind).returnsFocus) m_browser.TakeFocusBack();

@@ -96,6 +96,7 @@ TEST_F(ChromeProfileTest, AnswersFromCompactAndPrettyFiles) {
 
 TEST_F(ChromeProfileTest, TakesTheFirstFileThatHoldsExtensionSettings) {
   EXPECT_EQ(StateOf(kSafeSearchExtensionId), std::pair(E_FAIL, kChromeExtStateNoPreferences));
+  EXPECT_THAT(Traces().back(), HasSubstr(L"has state 5")) << "no more than information";
 
   const auto withState = [](std::string_view state) {
     return R"({"extensions":{"settings":{"id":{"state":)" + std::string{state} + "}}}}";
@@ -123,9 +124,11 @@ TEST_F(ChromeProfileTest, FindsTheSafeSearchIdAnywhereAndDoesWithoutALocale) {
   Chrome().Write(R"("extensions":"settings":"state":)");
   EXPECT_EQ(IsFixedExtensionIdPresent(present), S_OK);
   EXPECT_FALSE(present);
+  EXPECT_THAT(Traces().back(), testing::Not(HasSubstr(kSafeSearchExtensionId)));
   Chrome().Write(R"(FADJPMKGCHOBELINJHPAMFCKGDONBIEM "extensions":"settings":"state":)");
   EXPECT_EQ(IsFixedExtensionIdPresent(present), S_OK);
   EXPECT_TRUE(present);
+  EXPECT_THAT(Traces().back(), HasSubstr(kSafeSearchExtensionId));
 
   std::wstring locale = L"before";
   size_t position = 1;

@@ -54,6 +54,8 @@ TEST(PreferenceScanner, TakesTheValueOfAWholeKey) {
       {LR"({"state":"a,b","x":1})", LR"("a,b")"},
       {LR"({"state":[1], "x":0})", L"[1],"},
       {LR"({"state": {"a":1}})", LR"({"a":1})"},
+      {L"{\"state\":\t[1], \"x\":0}", L"[1],"},
+      {L"{\"state\"\r\n:\r\n1}", L"1"},
       {LR"({"state":1)", kNone},
       {LR"({"state":)", kNone},
       {LR"({"State":1})", kNone},

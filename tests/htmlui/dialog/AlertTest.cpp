@@ -1,6 +1,7 @@
 #include "htmlui/WindowQueries.h"
 #include "htmlui/dialog/Alert.h"
 #include "support/Files.h"
+#include "tests/support/AllocationFault.h"
 #include "tests/support/Popups.h"
 #include "tests/support/ProductTest.h"
 
@@ -139,6 +140,20 @@ TEST_F(AlertOnDesktop, OneThatCannotBeSetUpNeverAppears) {
   }
   SetResourceInstance(ThisModule());
   EXPECT_EQ(ShowUnseen(AlertMode::kOk), AlertResult::kNotStarted) << "there is no template";
+}
+
+TEST_F(AlertOnDesktop, OneThatCannotBeMadeSaysSoInTheLastError) {
+  SetLastError(ERROR_SUCCESS);
+  DWORD error = ERROR_SUCCESS;
+  AlertResult result = AlertResult::kNotSetUp;
+  {
+    const CAllocationFault fault;
+    result = ShowAlert(m_browser.Top(), L"This site is unsafe.", L"Talvor", L"Take care",
+                       AlertMode::kOk);
+    error = GetLastError();
+  }
+  EXPECT_EQ(result, AlertResult::kNotStarted);
+  EXPECT_EQ(error, DWORD{ERROR_NOT_ENOUGH_MEMORY});
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
+#include <array>
+
 #include "htmlui/document/OrvHTMLDocumentImpl.h"
 #include "platform/html/engine/Parameters.h"
 #include "support/Encoding.h"
+#include "tests/support/AllocationFault.h"
 #include "tests/support/ProductTest.h"
 
 namespace vo {
@@ -135,6 +138,32 @@ TEST_F(EventMap, NoExceptionReachesTheEngine) {
   Raise(kButtonClick, L"ok");
   EXPECT_EQ(m_result, E_OUTOFMEMORY);
   EXPECT_EQ(m_document->CurrentEvent(), nullptr);
+}
+
+TEST_F(EventMap, AWildcardThatCannotRunStillLetsTheElementsEntryRun) {
+  // Too big to be kept inside the handler's own object, so that copying it allocates.
+  const std::array<char, 100> bulk{'x', ':'};
+  Build([&](COrvHtmlEventMap& map) {
+    map.AddEntry(kButtonClick, kAnyElement, [this, bulk](const ElementEvent&, bool&) {
+      m_called += bulk[0];
+      return S_OK;
+    });
+    map.AddEntry(kButtonClick, L"ok", [this, bulk](const ElementEvent&, bool&) {
+      m_called += std::string{bulk[1]} + "ok";
+      return S_FALSE;
+    });
+  });
+  const auto params =
+      MakeObject<standin::html::CEventParams>(kButtonClick, Phase::kBubbling, L"ok");
+  bool handled = false;
+  {
+    const CAllocationFault fault;
+    m_result = m_document->OnBehaviorEvent(nullptr, nullptr, params.Get(), &handled);
+    EXPECT_TRUE(fault.HasStruck());
+  }
+  EXPECT_EQ(m_called, ":ok");
+  EXPECT_TRUE(handled);
+  EXPECT_EQ(m_result, S_FALSE);
 }
 
 TEST_F(EventMap, AScriptCallNeedsItsExactName) {

@@ -84,6 +84,17 @@ TEST_F(PopupInputOnDesktop, ATimedPanelStartsItsTimeAnewWhenThePointerLeaves) {
   EXPECT_THAT(m_hooks.Types(), ElementsAre(WH_MOUSE)) << "the type of hook sticks";
 }
 
+TEST_F(PopupInputOnDesktop, OnlyAnActivationStateOfNoughtDismisses) {
+  Open(kPopupKindToolbarPanel);
+  // The high word tells whether the window is minimized; what counts is the whole state.
+  SendMessageW(FindPopupWindow(), WM_ACTIVATE, MAKEWPARAM(WA_INACTIVE, TRUE), 0);
+  PumpMessages();
+  EXPECT_EQ(State(), kPopupShown);
+  SendMessageW(FindPopupWindow(), WM_ACTIVATE, WA_INACTIVE, 0);
+  PumpMessages();
+  ExpectNothingOpen();
+}
+
 TEST_F(PopupInputOnDesktop, AModalWindowOfTheBrowserDoesNotDismissItsOwner) {
   Open(kPopupKindModalOwner);
   {

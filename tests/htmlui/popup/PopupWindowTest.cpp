@@ -155,6 +155,23 @@ TEST_F(PopupWindowOnDesktop, AMissingDocumentIsAFailureAndLeavesNoWindow) {
   ExpectNothingOpen();
 }
 
+TEST_F(PopupWindowOnDesktop, AStepThatFailsEndsCreateBeforeTheWindowHoldsItsClient) {
+  EXPECT_EQ(m_client->Create(Request(nullptr, kPopupKindNotification)), E_INVALIDARG);
+  EXPECT_FALSE(m_client->HasWindow());
+  m_client = MakeObject<CSampleClient>();
+  EXPECT_EQ(LiveObjectCount(), 1U);
+  ExpectNothingOpen();
+}
+
+TEST_F(PopupWindowOnDesktop, RefusesToWriteThroughANullPointer) {
+  Open(kPopupKindNotification);
+  EXPECT_EQ(m_client->GetState(nullptr), E_POINTER);
+  EXPECT_EQ(m_client->OnBehaviorEvent(nullptr, nullptr, L"go", kButtonClick, nullptr, nullptr),
+            E_POINTER);
+  EXPECT_THAT(m_client->heard, IsEmpty());
+  EXPECT_EQ(State(), kPopupShown);
+}
+
 TEST_F(PopupWindowOnDesktop, RegistersItsModulesOnlyWhileItIsOpen) {
   const UniqueModule alertModule{
       LoadLibraryExW(JoinPath(m_sandbox.Layout().programFolder, L"MUI\\0409\\uiAlert.loc").c_str(),
