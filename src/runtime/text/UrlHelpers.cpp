@@ -2,14 +2,17 @@
 
 #include "runtime/Failure.h"
 #include "runtime/text/SiteDomain.h"
-#include "support/Url.h"
 
 namespace vo {
+
+std::optional<CUrl> CrackUrlNoThrow(const wchar_t* text) noexcept {
+  return text ? CrackUrl(text) : std::nullopt;
+}
 
 HRESULT GetRegistrableDomain(ZString url, std::wstring& domain) noexcept {
   domain.clear();
   RETURN_HR_IF(E_INVALIDARG, !url.Get());
-  const std::optional<CUrl> parts = CrackUrl(url.Get());
+  const std::optional<CUrl> parts = CrackUrlNoThrow(url.Get());
   RETURN_HR_IF(E_FAIL, !parts);
   return Guarded(E_OUTOFMEMORY, [&] {
     domain = ReduceToSiteDomain(parts->host.empty() ? url.Get() : PercentDecode(parts->host));

@@ -35,6 +35,7 @@ TEST(UrlHelpersTest, WhatIsNoAddressHasNoSite) {
   EXPECT_EQ(GetRegistrableDomain(L"no scheme", domain), E_FAIL);
   EXPECT_EQ(domain, L"");
   EXPECT_EQ(GetRegistrableDomain(nullptr, domain), E_INVALIDARG);
+  EXPECT_FALSE(CrackUrlNoThrow(nullptr));
 }
 
 TEST(UrlHelpersTest, AParameterIsShortenedByWholeCharacters) {
