@@ -83,7 +83,7 @@ TEST_F(WebData, ReadsStripTextsAndLeavesOutRulesWithoutAList) {
                          "d": {"list": ["x", "x"], "URLStripFront": "a(bc)d"}})");
   const std::vector<UrlRule> rules = LoadTestConfig()->rules;
   ASSERT_EQ(rules.size(), 2U);
-  EXPECT_EQ(rules[0].stripFront + L' ' + rules[0].stripFrontVariant, L"abdfg abcd(e)fcg");
+  EXPECT_EQ(rules[0].stripFront + L' ' + rules[0].stripFrontVariant, L"abdfg abcd(e)f(c)g");
   EXPECT_THAT(rules[0].patterns, IsEmpty());
   EXPECT_EQ(rules[1].stripFront + L' ' + rules[1].stripFrontVariant, L"a(bc)d ");
   EXPECT_THAT(rules[1].patterns, ElementsAre(L"x"));
