@@ -211,6 +211,14 @@ TEST_F(DropDownSelection, WrapsAroundTheWholeListAndComesBackIntoAShorterOne) {
   moves({{kDown, L"t0"}});
 }
 
+TEST_F(DropDownSelection, AnswersTheDrawingOfAListThatFindsNoWindowAndKeepsItsSelection) {
+  Give(L"s", 3);
+  EXPECT_EQ(m_dropDown->SelectNext(), L"s0");
+  EXPECT_EQ(m_dropDown->OnStateChanged(0, 0), E_FAIL);
+  EXPECT_EQ(m_dropDown->OnStateChanged(1, 0), E_UNEXPECTED);
+  EXPECT_EQ(m_dropDown->SelectNext(), L"s1");
+}
+
 // The box and its drop-down on windows of their own.
 class SuggestionsOnDesktop : public PopupTest {
  protected:

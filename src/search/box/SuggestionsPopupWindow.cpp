@@ -107,11 +107,10 @@ HRESULT CSuggestionsPopupWindow::SetSuggestions(IStringCollection* suggestions) 
 
 HRESULT CSuggestionsPopupWindow::OnStateChanged(StateId id, StateData) noexcept {
   RETURN_HR_IF(E_UNEXPECTED, id != kStateListArrived);
-  if (!HasWindow()) return S_FALSE;
-  if (!IsVisible()) TRACE_IF_FAILED(LoadDocument());
-  RETURN_IF_FAILED(ShowSuggestions());
-  ResetSelection();
-  return S_OK;
+  if (HasWindow() && !IsVisible()) TRACE_IF_FAILED(LoadDocument());
+  const HRESULT result = ShowSuggestions();
+  if (SUCCEEDED(result)) ResetSelection();
+  return result;
 }
 
 HRESULT CSuggestionsPopupWindow::OnKey(orvhtml::IElement*, orvhtml::IElement*, IOrvBase* params,
