@@ -99,7 +99,10 @@ HRESULT CSuggestionsPopupWindow::ShowSuggestions() noexcept {
 }
 
 HRESULT CSuggestionsPopupWindow::SetSuggestions(IStringCollection* suggestions) noexcept {
-  if (m_blocked) return S_FALSE;
+  if (m_blocked) {
+    TraceInfo(L"Suggestions that came during a search are left");
+    return S_FALSE;
+  }
   if (CountOf(suggestions) > 0) m_list = suggestions;
   if (!m_list || FAILED(Fire(kStateListArrived))) Withdraw();
   return S_OK;
