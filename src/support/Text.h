@@ -53,7 +53,7 @@ struct LessNoCase {
 [[nodiscard]] std::wstring ReplaceAll(std::wstring_view text, std::wstring_view from,
                                       std::wstring_view to);
 
-// For the content of an element, or an attribute value in double quotes.
+// For the content of an element, or an attribute value in either kind of quotes.
 [[nodiscard]] std::wstring EscapeHtml(std::wstring_view text);
 
 // Fills a template from a string resource, which a translator may have got wrong. "%s", "%d" and
