@@ -86,6 +86,7 @@ std::wstring EscapeHtml(std::wstring_view text) {
       case L'<': escaped += L"&lt;"; break;
       case L'>': escaped += L"&gt;"; break;
       case L'"': escaped += L"&quot;"; break;
+      // An apostrophe too, so that the text stays text inside single quotes as well.
       case L'\'': escaped += L"&#39;"; break;
       default: escaped += c;
     }

@@ -182,12 +182,12 @@ TEST_F(SearchBox, AKeyThatAStopOnAnotherThreadOverlapsEndsAndThenTheBoxLeaves) {
 
 class DropDownSelection : public HostTest {
  protected:
-  void Give(const wchar_t* prefix, int count) {
+  void Give(const wchar_t* prefix, int count, HRESULT expected = S_OK) {
     std::vector<std::wstring> texts;
     for (int index = 0; index < count; ++index) texts.push_back(Format(L"{}{}", prefix, index));
     const auto list = MakeObject<CStringCollection>();
     ASSERT_EQ(list->Assign(texts), S_OK);
-    EXPECT_EQ(m_dropDown->SetSuggestions(list.Get()), S_OK);
+    EXPECT_EQ(m_dropDown->SetSuggestions(list.Get()), expected);
   }
 
   // A drop-down that has no window still keeps the lists that it is given.
@@ -209,6 +209,23 @@ TEST_F(DropDownSelection, WrapsAroundTheWholeListAndComesBackIntoAShorterOne) {
   moves({{kUp, L"t0"}, {kDown, L"t1"}});
   m_dropDown->ResetSelection();
   moves({{kDown, L"t0"}});
+}
+
+TEST_F(DropDownSelection, AnswersTheDrawingOfAListThatFindsNoWindowAndKeepsItsSelection) {
+  Give(L"s", 3);
+  EXPECT_EQ(m_dropDown->SelectNext(), L"s0");
+  EXPECT_EQ(m_dropDown->OnStateChanged(0, 0), E_FAIL);
+  EXPECT_EQ(m_dropDown->OnStateChanged(1, 0), E_UNEXPECTED);
+  EXPECT_EQ(m_dropDown->SelectNext(), L"s1");
+}
+
+TEST_F(DropDownSelection, LeavesAndTracesTheListsThatComeDuringASearch) {
+  Give(L"s", 3);
+  m_dropDown->BlockUpdates(true);
+  Give(L"t", 3, S_FALSE);
+  EXPECT_THAT(Traces(), testing::Contains(HasSubstr(L"during a search")));
+  m_dropDown->BlockUpdates(false);
+  EXPECT_EQ(m_dropDown->SelectNext(), L"s0");
 }
 
 // The box and its drop-down on windows of their own.

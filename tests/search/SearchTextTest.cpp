@@ -90,10 +90,10 @@ TEST(SuggestionItems, MarkTheTypedWordsAndCarryTheRestAsText) {
             L"<A href=\"car cat scar\" class=\"voSBSuggestion\">"
             L"<SPAN class=\"voSBTextHighlighted\">car</SPAN> "
             L"<SPAN class=\"voSBTextHighlighted\">ca</SPAN>t scar</A></DIV>");
-  EXPECT_EQ(BuildItemHtml(L"<b>&\"", 0, L"<b", 0),
+  EXPECT_EQ(BuildItemHtml(L"<b>&\"'", 0, L"<b", 0),
             L"<DIV id=\"voSBSuggestion0\" type=\"suggestion\" class=\"1\">"
-            L"<A href=\"&lt;b&gt;&amp;&quot;\" class=\"voSBSuggestion\">"
-            L"<SPAN class=\"voSBTextHighlighted\">&lt;b</SPAN>&gt;&amp;&quot;</A></DIV>");
+            L"<A href=\"&lt;b&gt;&amp;&quot;&#39;\" class=\"voSBSuggestion\">"
+            L"<SPAN class=\"voSBTextHighlighted\">&lt;b</SPAN>&gt;&amp;&quot;&#39;</A></DIV>");
   EXPECT_THAT(BuildItemHtml(L"a", 1, L"", 0), testing::HasSubstr(L"class=\"0\""));
 }
 

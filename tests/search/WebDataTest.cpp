@@ -10,6 +10,8 @@
 namespace vo {
 namespace {
 
+using testing::Contains;
+
 std::wstring g_config;
 
 BSTR WINAPI RefuseText(const OLECHAR*, UINT) { return nullptr; }
@@ -44,6 +46,7 @@ class WebData : public HostTest {
 };
 
 TEST_F(WebData, KnowsTheSupportSiteByItsOwnAddressOnly) {
+  EXPECT_THAT(Traces(), Contains(HasSubstr(L"web-data provider service starts")));
   const std::wstring longPath(100'000, L'a');
   EXPECT_EQ(LookUp(L"https://SUPPORT.talvor.example"), L"talvorsupp");
   EXPECT_EQ(LookUp(L"https://support.talvor.example/" + longPath), L"talvorsupp");
@@ -67,6 +70,7 @@ TEST_F(WebData, StopsAtTheFirstRuleThatMatchesOrIsMalformed) {
   EXPECT_EQ(LookUp(L"one"), L"b");
   EXPECT_EQ(LookUp(L"two"), L"a");
   EXPECT_EQ(LookUp(L"three"), L"80070490");
+  EXPECT_THAT(Traces(), Contains(HasSubstr(L"No annotation domain gone")));
   EXPECT_EQ(LookUp(L"late"), L"8007000b");
 }
 
@@ -83,7 +87,7 @@ TEST_F(WebData, ReadsStripTextsAndLeavesOutRulesWithoutAList) {
                          "d": {"list": ["x", "x"], "URLStripFront": "a(bc)d"}})");
   const std::vector<UrlRule> rules = LoadTestConfig()->rules;
   ASSERT_EQ(rules.size(), 2U);
-  EXPECT_EQ(rules[0].stripFront + L' ' + rules[0].stripFrontVariant, L"abdfg abcd(e)fcg");
+  EXPECT_EQ(rules[0].stripFront + L' ' + rules[0].stripFrontVariant, L"abdfg abcd(e)f(c)g");
   EXPECT_THAT(rules[0].patterns, IsEmpty());
   EXPECT_EQ(rules[1].stripFront + L' ' + rules[1].stripFrontVariant, L"a(bc)d ");
   EXPECT_THAT(rules[1].patterns, ElementsAre(L"x"));

@@ -99,7 +99,10 @@ HRESULT CSuggestionsPopupWindow::ShowSuggestions() noexcept {
 }
 
 HRESULT CSuggestionsPopupWindow::SetSuggestions(IStringCollection* suggestions) noexcept {
-  if (m_blocked) return S_FALSE;
+  if (m_blocked) {
+    TraceInfo(L"Suggestions that came during a search are left");
+    return S_FALSE;
+  }
   if (CountOf(suggestions) > 0) m_list = suggestions;
   if (!m_list || FAILED(Fire(kStateListArrived))) Withdraw();
   return S_OK;
@@ -107,11 +110,10 @@ HRESULT CSuggestionsPopupWindow::SetSuggestions(IStringCollection* suggestions) 
 
 HRESULT CSuggestionsPopupWindow::OnStateChanged(StateId id, StateData) noexcept {
   RETURN_HR_IF(E_UNEXPECTED, id != kStateListArrived);
-  if (!HasWindow()) return S_FALSE;
-  if (!IsVisible()) TRACE_IF_FAILED(LoadDocument());
-  RETURN_IF_FAILED(ShowSuggestions());
-  ResetSelection();
-  return S_OK;
+  if (HasWindow() && !IsVisible()) TRACE_IF_FAILED(LoadDocument());
+  const HRESULT result = ShowSuggestions();
+  if (SUCCEEDED(result)) ResetSelection();
+  return result;
 }
 
 HRESULT CSuggestionsPopupWindow::OnKey(orvhtml::IElement*, orvhtml::IElement*, IOrvBase* params,

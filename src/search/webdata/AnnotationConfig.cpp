@@ -63,9 +63,8 @@ void ReadStripFront(const std::wstring& text, UrlRule& rule) {
   rule.stripFront = text;
   const size_t open = text.find(L'(');
   if (open == kNotFound || !IsOptionalCharacter(text, open)) return;
-  const std::wstring group = text.substr(open, 3);
   rule.stripFront = WithoutOptionalCharacters(text);
-  rule.stripFrontVariant = ReplaceAll(text, group, group.substr(1, 1));
+  rule.stripFrontVariant = std::wstring{text}.replace(open, 3, 1, text[open + 1]);
 }
 
 std::vector<UrlRule> LoadUrlRules(const Json::Value& urls) {

@@ -44,8 +44,9 @@ HRESULT CWebDataProviderSrvcImpl::GetProviderForUrl(const wchar_t* url,
   return Guarded(HRESULT_FROM_WIN32(ERROR_BAD_FORMAT), [&]() -> HRESULT {
     const UrlRule* rule = FindRule(std::wstring_view{url}.substr(0, kLongestMatchedUrl));
     if (!rule) return S_FALSE;
-    RETURN_HR_IF(kErrorNotFound, !HandOut(rule->domain, data));
-    return S_OK;
+    if (HandOut(rule->domain, data)) return S_OK;
+    TraceError(L"No annotation domain {}", rule->domain);
+    return kErrorNotFound;
   });
 }
 
@@ -69,6 +70,11 @@ HRESULT CWebDataProviderSrvcImpl::FindProvider(const wchar_t* frameUrl, BSTR* na
     if (data->MatchesSubFrame(frameUrl) == S_OK) return data->GetName(name);
   }
   return S_FALSE;
+}
+
+HRESULT CWebDataProviderSrvcImpl::Initialize() noexcept {
+  TraceInfo(L"The web-data provider service starts");
+  return S_OK;
 }
 
 void CWebDataProviderSrvcImpl::LoadConfigOnce() noexcept {

@@ -27,7 +27,7 @@ class CWebDataProviderSrvcImpl final : public CObject<IWebDataProviderSrvc> {
   HRESULT GetProviderForUrl(const wchar_t* url, IAnnotationData** data) noexcept override;
   HRESULT GetProviderByName(const wchar_t* name, IAnnotationData** data) noexcept override;
   HRESULT FindProvider(const wchar_t* frameUrl, BSTR* name) noexcept override;
-  HRESULT Initialize() noexcept override { return S_OK; }
+  HRESULT Initialize() noexcept override;
 
  private:
   void LoadConfigOnce() noexcept;
