@@ -9,6 +9,9 @@ SandboxTest::SandboxTest(ProgramFiles files) : m_sandbox{files} { probe::SetReco
 SandboxTest::~SandboxTest() {
   StopWatching();
   probe::ClearFaults();
+  for (const std::wstring& left : m_sandbox.Remove()) {
+    ADD_FAILURE() << "The sandbox cannot remove " << ToUtf8(left);
+  }
 }
 
 void SandboxTest::Watch(HMODULE module) {

@@ -19,7 +19,8 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
 
-// A test on a machine of its own, with the stand-ins recording. Nothing is loaded yet.
+// A test on a machine of its own, with the stand-ins recording. Nothing is loaded yet. It fails
+// when the machine's folder keeps a file that is still open or loaded at the end.
 class SandboxTest : public testing::Test {
  protected:
   explicit SandboxTest(ProgramFiles files = ProgramFiles::kShared);
