@@ -3,6 +3,7 @@
 #include "runtime/Object.h"
 #include "runtime/base/Binding.h"
 #include "runtime/resources/LocalizedResources.h"
+#include "support/Files.h"
 #include "support/Handles.h"
 #include "tests/support/SandboxTest.h"
 
@@ -21,7 +22,11 @@ class ProductTest : public SandboxTest {
     EXPECT_HRESULT_SUCCEEDED(InitializeModule(m_resources.Get()));
   }
 
-  ~ProductTest() override { EXPECT_EQ(LiveObjectCount(), 0U) << "objects are still alive"; }
+  ~ProductTest() override {
+    EXPECT_EQ(LiveObjectCount(), 0U) << "objects are still alive";
+    // The library keeps its language module until the process ends, wherever it is installed.
+    m_sandbox.KeepUntilExit(GetLocalizedResourceModulePath());
+  }
 
  private:
   UniqueModule m_resources;
