@@ -4,7 +4,10 @@
 
 namespace vo {
 
-SandboxTest::SandboxTest(ProgramFiles files) : m_sandbox{files} { probe::SetRecording(true); }
+SandboxTest::SandboxTest(ProgramFiles files, const OwnResources& resources)
+    : m_sandbox{files, resources} {
+  probe::SetRecording(true);
+}
 
 SandboxTest::~SandboxTest() {
   StopWatching();
