@@ -59,13 +59,12 @@ HRESULT CFirstRunSetup::SetUp(bool forced) {
   const bool wanted = SettleSwitches(key);
   key.Commit();
 
-  if (m_window.toolbar) TRACE_IF_FAILED(m_window.toolbar->RefreshDefaultsState());
-  if (browser != kBrowserTypeIE) return S_OK;
-
   // Each version of the browser has the provider added once.
+  const bool isInternetExplorer = browser == kBrowserTypeIE;
   const std::wstring stillToAdd = AddSearchProviderValueName(major, minor);
-  const bool adding = forced || (wanted && key.DwordOr(stillToAdd, 1) == 1);
-  StampBornDate(/*overwrite=*/adding);
+  const bool adding = isInternetExplorer && (forced || (wanted && key.DwordOr(stillToAdd, 1) == 1));
+  if (isInternetExplorer) StampBornDate(/*overwrite=*/adding);
+  if (m_window.toolbar) TRACE_IF_FAILED(m_window.toolbar->RefreshDefaultsState());
   if (!adding) return S_OK;
 
   const HRESULT added = AddProvider(major);
