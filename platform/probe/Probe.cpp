@@ -1,6 +1,7 @@
 #define PROBE_API __declspec(dllexport)
 #include "platform/probe/Probe.h"
 
+#include <algorithm>
 #include <atomic>
 #include <map>
 #include <mutex>
@@ -12,9 +13,15 @@ namespace {
 template <class Value>
 using ByName = std::map<std::string, Value, std::less<>>;
 
+struct Kept {
+  uint64_t place;  // in the sequence of all topics
+  std::wstring text;
+};
+
 struct State {
   std::mutex mutex;
-  ByName<std::vector<std::wstring>> records;
+  ByName<std::vector<Kept>> records;
+  uint64_t nextPlace = 0;
   ByName<uint32_t> calls;
   ByName<int64_t> knobs;
   ByName<Fault> faults;
@@ -34,6 +41,32 @@ Value ValueOr(const ByName<Value>& map, std::string_view name, const Value& fall
 
 bool Covers(std::string_view name, std::string_view operation) {
   return name.empty() || name.ends_with('.') ? operation.starts_with(name) : operation == name;
+}
+
+std::vector<std::wstring> TextsOf(const std::vector<Kept>& records) {
+  std::vector<std::wstring> texts;
+  texts.reserve(records.size());
+  for (const Kept& record : records) texts.push_back(record.text);
+  return texts;
+}
+
+// Under the lock.
+std::vector<Entry> Collect(std::initializer_list<std::string_view> topics, bool take) {
+  std::vector<std::pair<uint64_t, Entry>> placed;
+  for (auto& [topic, records] : g_state.records) {
+    if (std::ranges::none_of(topics, [&](std::string_view name) { return Covers(name, topic); })) {
+      continue;
+    }
+    for (Kept& record : records) {
+      placed.push_back({record.place, {topic, take ? std::move(record.text) : record.text}});
+    }
+    if (take) records.clear();
+  }
+  std::ranges::sort(placed, {}, &std::pair<uint64_t, Entry>::first);
+  std::vector<Entry> entries;
+  entries.reserve(placed.size());
+  for (auto& [place, entry] : placed) entries.push_back(std::move(entry));
+  return entries;
 }
 
 }  // namespace
@@ -60,7 +93,7 @@ bool IsRecording() noexcept { return g_recording; }
 void Record(std::string_view topic, std::wstring_view text) noexcept {
   if (!g_recording) return;
   const std::scoped_lock lock{g_state.mutex};
-  g_state.records[std::string{topic}].emplace_back(text);
+  g_state.records[std::string{topic}].push_back({g_state.nextPlace++, std::wstring{text}});
 }
 
 int64_t Knob(std::string_view name, int64_t fallback) noexcept {
@@ -72,12 +105,23 @@ void SetRecording(bool on) noexcept { g_recording = on; }
 
 std::vector<std::wstring> Records(std::string_view topic) noexcept {
   const std::scoped_lock lock{g_state.mutex};
-  return ValueOr(g_state.records, topic, {});
+  const auto found = g_state.records.find(topic);
+  return found == g_state.records.end() ? std::vector<std::wstring>{} : TextsOf(found->second);
 }
 
 std::vector<std::wstring> TakeRecords(std::string_view topic) noexcept {
   const std::scoped_lock lock{g_state.mutex};
-  return std::exchange(g_state.records[std::string{topic}], {});
+  return TextsOf(std::exchange(g_state.records[std::string{topic}], {}));
+}
+
+std::vector<Entry> Sequence(std::initializer_list<std::string_view> topics) noexcept {
+  const std::scoped_lock lock{g_state.mutex};
+  return Collect(topics, /*take=*/false);
+}
+
+std::vector<Entry> TakeSequence(std::initializer_list<std::string_view> topics) noexcept {
+  const std::scoped_lock lock{g_state.mutex};
+  return Collect(topics, /*take=*/true);
 }
 
 uint32_t CallCount(std::string_view operation) noexcept {

@@ -5,6 +5,7 @@
 #include <windows.h>
 
 #include <cstdint>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -36,6 +37,20 @@ PROBE_API void Record(std::string_view topic, std::wstring_view text) noexcept;
 PROBE_API void SetRecording(bool on) noexcept;
 [[nodiscard]] PROBE_API std::vector<std::wstring> Records(std::string_view topic) noexcept;
 [[nodiscard]] PROBE_API std::vector<std::wstring> TakeRecords(std::string_view topic) noexcept;
+
+// Every record also takes the next place in one sequence that all topics share, so that a test
+// can tell which of two effects of different kinds came first.
+struct Entry {
+  std::string topic;
+  std::wstring text;
+};
+
+// The records of these topics, in the order in which they were made. A name that ends in a dot
+// stands for all topics that begin with it, "" for all. Taking them takes them from their topics.
+[[nodiscard]] PROBE_API std::vector<Entry> Sequence(
+    std::initializer_list<std::string_view> topics) noexcept;
+[[nodiscard]] PROBE_API std::vector<Entry> TakeSequence(
+    std::initializer_list<std::string_view> topics) noexcept;
 [[nodiscard]] PROBE_API uint32_t CallCount(std::string_view operation) noexcept;
 
 PROBE_API void SetKnob(std::string_view name, int64_t value) noexcept;

@@ -69,6 +69,24 @@ TEST_F(Components, AreRefusedOnlyWhenTheVerifierSaysSo) {
   }
 }
 
+class InstalledComponents : public ProductTest {
+ protected:
+  InstalledComponents() : ProductTest{ProgramFiles::kPrivate} {}
+
+  const std::wstring m_path = JoinPath(m_sandbox.Layout().programFolder, kComponent.name);
+  ComPtr<IVoSharedScripts> m_object;
+};
+
+TEST_F(InstalledComponents, ThatAreDamagedOrGoneAreNotLoaded) {
+  WriteTestFile(m_path, "MZ and nothing more");
+  EXPECT_EQ(CreateComponentObject(kComponent, CLSID_VoSharedScripts, m_object),
+            kFrameworkLoadFailed);
+  ASSERT_TRUE(DeleteFileW(m_path.c_str()));
+  EXPECT_EQ(CreateComponentObject(kComponent, CLSID_VoSharedScripts, m_object),
+            kFrameworkLoadFailed);
+  EXPECT_FALSE(m_object);
+}
+
 TEST_F(Components, NeedTheirFolderAPathThatFitsAndTheModuleLoader) {
   probe::Fail("qkBase.CreateModuleLoader", {.times = 1});
   EXPECT_EQ(CreateComponentObject(kComponent, CLSID_VoSharedScripts, m_object),

@@ -9,8 +9,9 @@ namespace vo {
 // after the members of a derived fixture are gone.
 class LibraryTest : public SandboxTest {
  protected:
-  explicit LibraryTest(ProgramFiles files = ProgramFiles::kShared)
-      : SandboxTest{files}, m_library{m_sandbox.Layout().LibraryPath()} {
+  explicit LibraryTest(ProgramFiles files = ProgramFiles::kShared,
+                       const OwnResources& resources = {})
+      : SandboxTest{files, resources}, m_library{m_sandbox.Layout().LibraryPath()} {
     if (!m_library) throw std::runtime_error{"voUICtlr.dll does not load"};
     Watch(m_library.Module());
   }

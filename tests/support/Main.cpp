@@ -11,6 +11,8 @@ int wmain(int argumentCount, wchar_t** arguments) {
   _setmode(_fileno(stderr), _O_BINARY);
   vo::standin::ReportCrashes();
   testing::InitGoogleMock(&argumentCount, arguments);
-  GTEST_FLAG_SET(catch_exceptions, false);
+  // An exception that leaves a test, such as that of a wait that found nothing, fails that test
+  // with its message; the fixture still ends, prints the library's trace, and the next test runs.
+  GTEST_FLAG_SET(catch_exceptions, true);
   return RUN_ALL_TESTS();
 }

@@ -6,6 +6,7 @@
 #include "platform/setup/Installer.h"
 #include "platform/setup/PrivateMachine.h"
 #include "support/RegistryKey.h"
+#include "tests/support/OwnResources.h"
 
 namespace vo {
 
@@ -18,12 +19,15 @@ enum class ProgramFiles {
 // HKEY_CURRENT_USER and the data folder are private to the process, and gone afterwards.
 class CSandbox : public standin::CPrivateMachine {
  public:
-  explicit CSandbox(ProgramFiles files);
+  explicit CSandbox(ProgramFiles files, const OwnResources& resources = {});
 
   [[nodiscard]] const standin::Layout& Layout() const noexcept { return m_layout; }
+  // Of the installation, or the sandbox's own when the test has resources of its own.
+  [[nodiscard]] const std::wstring& LanguageFolder() const noexcept { return m_languages; }
 
  private:
   standin::Layout m_layout;
+  std::wstring m_languages;
 };
 
 // Makes the folders above the file too.

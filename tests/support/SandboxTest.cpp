@@ -4,11 +4,17 @@
 
 namespace vo {
 
-SandboxTest::SandboxTest(ProgramFiles files) : m_sandbox{files} { probe::SetRecording(true); }
+SandboxTest::SandboxTest(ProgramFiles files, const OwnResources& resources)
+    : m_sandbox{files, resources} {
+  probe::SetRecording(true);
+}
 
 SandboxTest::~SandboxTest() {
   StopWatching();
   probe::ClearFaults();
+  for (const std::wstring& left : m_sandbox.Remove()) {
+    ADD_FAILURE() << "The sandbox cannot remove " << ToUtf8(left);
+  }
 }
 
 void SandboxTest::Watch(HMODULE module) {

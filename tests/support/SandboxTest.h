@@ -19,10 +19,12 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
 
-// A test on a machine of its own, with the stand-ins recording. Nothing is loaded yet.
+// A test on a machine of its own, with the stand-ins recording. Nothing is loaded yet. It fails
+// when the machine's folder keeps a file that is still open or loaded at the end.
 class SandboxTest : public testing::Test {
  protected:
-  explicit SandboxTest(ProgramFiles files = ProgramFiles::kShared);
+  explicit SandboxTest(ProgramFiles files = ProgramFiles::kShared,
+                       const OwnResources& resources = {});
   ~SandboxTest() override;
 
   // Puts the module that holds the library's code on the test clock and the test's user profile,

@@ -9,6 +9,8 @@ namespace vo {
 // A test of the built DLL in a browser that can reach the sample sites.
 class ScenarioTest : public WithHost<LibraryTest> {
  protected:
+  using WithHost::WithHost;
+
   // Ends the host that there was, and initializes a feature module in a new one. Settings that a
   // window reads as it starts have to be in place by the time it is opened.
   standin::CHost& StartHost(BrowserType browser = kBrowserTypeIE) {

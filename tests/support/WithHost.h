@@ -15,6 +15,7 @@ using standin::VerdictNamed;
 template <class Fixture>
 class WithHost : public Fixture {
  protected:
+  using Fixture::Fixture;
   ~WithHost() override { EndHost(); }
 
   [[nodiscard]] standin::CHost& Host() { return m_host.value(); }

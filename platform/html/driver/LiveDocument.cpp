@@ -1,7 +1,10 @@
 #include "platform/html/driver/LiveDocument.h"
 
 #include <array>
+#include <stdexcept>
 #include <vector>
+
+#include <fmt/format.h>
 
 #include "platform/html/Inspection.h"
 #include "sdk/html/Document.h"
@@ -54,10 +57,17 @@ std::optional<CLiveDocument> CLiveDocument::Find(std::wstring_view address) {
   });
 }
 
-std::optional<CLiveDocument> CLiveDocument::WaitFor(std::wstring_view address,
-                                                    std::chrono::milliseconds timeout) {
-  return PumpUntil([&] { return Find(address).has_value(); }, timeout) ? Find(address)
-                                                                       : std::nullopt;
+CAwaitedDocument CLiveDocument::WaitFor(std::wstring_view address,
+                                        std::chrono::milliseconds timeout,
+                                        std::source_location caller) {
+  if (PumpUntil([&] { return Find(address).has_value(); }, timeout)) {
+    if (std::optional<CLiveDocument> found = Find(address)) return {found, ""};
+  }
+  const std::string_view file = caller.file_name();
+  return {std::nullopt,
+          fmt::format("{}:{}: waited {} ms for a document at \"{}\", and none was shown",
+                      file.substr(file.find_last_of("/\\") + 1), caller.line(), timeout.count(),
+                      ToUtf8(address))};
 }
 
 std::optional<CLiveDocument> CLiveDocument::FindShowing(const char* element) {
@@ -116,6 +126,11 @@ bool CLiveDocument::Type(const char* element, std::wstring_view text) const {
   if (text.empty()) PressKey(VK_BACK);
   TypeText(text);
   return true;
+}
+
+CLiveDocument CAwaitedDocument::value() const {
+  if (!has_value()) throw std::runtime_error{m_awaited};
+  return **this;
 }
 
 CWhenShown::CWhenShown(std::wstring address, std::function<void(const CLiveDocument&)> action)

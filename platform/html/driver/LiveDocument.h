@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <optional>
+#include <source_location>
 #include <string>
 #include <string_view>
 
@@ -12,6 +13,8 @@
 #include "support/ComPtr.h"
 
 namespace vo::standin {
+
+class CAwaitedDocument;
 
 // The document of a visible view of the calling thread, whoever opened it, worked as a user would.
 // It holds no reference: once the view has gone, nothing is found in it. Elements are named by id
@@ -23,8 +26,9 @@ class CLiveDocument {
   // The topmost document whose address contains the text, without regard to case. With
   // "#id" at the end, the document also has to show that element.
   [[nodiscard]] static std::optional<CLiveDocument> Find(std::wstring_view address);
-  [[nodiscard]] static std::optional<CLiveDocument> WaitFor(
-      std::wstring_view address, std::chrono::milliseconds timeout = kPatience);
+  [[nodiscard]] static CAwaitedDocument WaitFor(
+      std::wstring_view address, std::chrono::milliseconds timeout = kPatience,
+      std::source_location caller = std::source_location::current());
   // The topmost document that shows the element.
   [[nodiscard]] static std::optional<CLiveDocument> FindShowing(const char* element);
 
@@ -47,6 +51,20 @@ class CLiveDocument {
 
  private:
   HWND m_view;
+};
+
+// What a wait found: an optional document, whose value() on nothing throws an exception that names
+// what was awaited, for how long and by whom. A test that meets it fails with that message, and
+// the program goes on with the next test.
+class CAwaitedDocument : public std::optional<CLiveDocument> {
+ public:
+  CAwaitedDocument(std::optional<CLiveDocument> found, std::string awaited)
+      : std::optional<CLiveDocument>{found}, m_awaited{std::move(awaited)} {}
+
+  [[nodiscard]] CLiveDocument value() const;
+
+ private:
+  std::string m_awaited;
 };
 
 // Runs an action once, from inside whichever message loop is running, as soon as a document with

@@ -60,15 +60,14 @@ HRESULT CFirstRunSetup::SetUp(bool forced) {
   const bool wanted = SettleSwitches(key);
   key.Commit();
 
-  if (m_window.toolbar) TRACE_IF_FAILED(m_window.toolbar->RefreshDefaultsState());
-  // The rest is Internet Explorer's: its provider list, its versioned mark and its born date.
-  if (browser != kBrowserTypeIE) return S_OK;
-
-  // Each version of the browser has the provider added once.
+  // Each version of the browser has the provider added once; the rest is Internet Explorer's: its
+  // provider list, its versioned mark and its born date.
+  const bool isInternetExplorer = browser == kBrowserTypeIE;
   const std::wstring stillToAdd = AddSearchProviderValueName(major, minor);
-  const bool adding = forced || (wanted && key.DwordOr(stillToAdd, 1) == 1);
+  const bool adding = isInternetExplorer && (forced || (wanted && key.DwordOr(stillToAdd, 1) == 1));
   // The date is the provider's, so a window that merely closes leaves it as it is.
-  StampBornDate(/*overwrite=*/adding);
+  if (isInternetExplorer) StampBornDate(/*overwrite=*/adding);
+  if (m_window.toolbar) TRACE_IF_FAILED(m_window.toolbar->RefreshDefaultsState());
   if (!adding) return S_OK;
 
   const HRESULT added = AddProvider(major);

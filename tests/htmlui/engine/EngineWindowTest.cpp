@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "platform/html/imaging/Png.h"
 #include "support/Files.h"
 #include "tests/htmlui/engine/EngineTest.h"
@@ -78,6 +80,18 @@ TEST_F(EngineWindowOnDesktop, FollowsItsDocumentsSizeOnTheScreen) {
 
   m_window.Reset();
   EXPECT_FALSE(IsWindow(window));
+}
+
+TEST(LiveDocument, AWaitThatFindsNothingFailsNamingWhatItAwaitedAndWhere) {
+  using namespace std::chrono_literals;
+  const int line = __LINE__ + 1;
+  const auto awaited = CLiveDocument::WaitFor(L"test://never", 20ms);
+  EXPECT_FALSE(awaited);
+  EXPECT_THAT([&] { std::ignore = awaited.value(); },
+              testing::ThrowsMessage<std::runtime_error>(testing::StrEq(fmt::format(
+                  "EngineWindowTest.cpp:{}: waited 20 ms for a document at \"test://never\", "
+                  "and none was shown",
+                  line))));
 }
 
 }  // namespace
