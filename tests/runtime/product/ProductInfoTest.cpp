@@ -1,3 +1,5 @@
+#include <set>
+
 #include "platform/setup/Installer.h"
 #include "platform/setup/Product.h"
 #include "runtime/product/Country.h"
@@ -195,11 +197,35 @@ TEST_F(ProductInfoTest, ProductAddressesCarryTheTargetAndTheProduct) {
   EXPECT_EQ(url.size(), 255U);
   EXPECT_TRUE(url.ends_with(query));
 
+  EXPECT_EQ(BuildProductUrl(std::wstring_view{L"a\0b", 3}, base, url), S_OK);
+  EXPECT_EQ(url, base + L"?url=a" + query) << "the target ends at a zero";
+
   std::optional<CAllocationFault> fault{std::in_place};
   const HRESULT result = BuildProductUrl(L"", base, url);
   fault.reset();
   EXPECT_EQ(result, S_OK) << "no name to choose the code by";
   EXPECT_EQ(url, base + L"?" + ReplaceAll(query, L"TSPL", L"other"));
+}
+
+TEST_F(ProductInfoTest, AProductAddressTellsATargetThatCannotBeEscapedFromOneThatCannotBeJoined) {
+  const std::wstring target = L"http://b\u00FCcher.example/";
+  std::wstring url;
+  ASSERT_EQ(BuildProductUrl(target, L"https://r.example/s", url), S_OK) << "the product is known";
+  std::set<HRESULT> failures;
+  for (uint32_t skip = 0;; ++skip) {
+    url = L"preset";
+    std::optional<CAllocationFault> fault{skip};
+    const HRESULT result = BuildProductUrl(target, L"https://r.example/s", url);
+    const bool struck = fault->HasStruck();
+    fault.reset();
+    if (!struck) {
+      EXPECT_EQ(result, S_OK);
+      break;
+    }
+    if (FAILED(result)) EXPECT_EQ(url, L"preset") << skip;
+    failures.insert(result);
+  }
+  EXPECT_THAT(failures, testing::IsSupersetOf({E_FAIL, E_OUTOFMEMORY}));
 }
 
 TEST_F(ProductInfoTest, TheProductQueryLeavesOutWhatIsUnknown) {
