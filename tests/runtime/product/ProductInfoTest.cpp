@@ -18,6 +18,10 @@
 namespace vo {
 namespace {
 
+using testing::Contains;
+using testing::EndsWith;
+using testing::Not;
+
 constexpr LANGID kGerman = 0x0407;
 constexpr GEOID kGermany = 94;
 constexpr GEOID kBritain = 242;
@@ -158,7 +162,7 @@ TEST_F(ProductInfoTest, TheNationIsAskedOnlyForASupportedLanguage) {
     const std::vector<std::wstring> added{traces.begin() + static_cast<ptrdiff_t>(before),
                                           traces.end()};
     if (trace) {
-      EXPECT_THAT(added, ElementsAre(testing::EndsWith(trace))) << language << " " << nation;
+      EXPECT_THAT(added, ElementsAre(EndsWith(trace))) << language << " " << nation;
     } else {
       EXPECT_THAT(added, IsEmpty()) << language << " " << nation;
     }
@@ -248,6 +252,24 @@ TEST_F(ProductInfoTest, TheVersionRecordIsFilledOnceItsFoldersAreKnown) {
   EXPECT_EQ(Format(L"{}.{} {}", info.major, info.minor, info.uiLanguage), L"22.5 de");
   SetProductValue(L"PRODUCTVERSION", L"7");
   EXPECT_EQ(GetProductVersionInfo().major, 22U);
+  EXPECT_THAT(Traces(), testing::IsSupersetOf({EndsWith(L"Layout type: retail"),
+                                               EndsWith(L"Language of the branding: de"),
+                                               EndsWith(L"Product version: 22.5")}));
+}
+
+TEST_F(ProductInfoTest, TheVersionRecordKeepsNoLayoutTypeLongerThanItsBufferNorAnEmptyVersion) {
+  constexpr wchar_t kKey[] = L"WQN\\Support\\ProductInformation";
+  Settings().SetString(kKey, L"LayoutType", std::wstring(260, L'b').c_str());
+  SetProductValue(L"PRODUCTVERSION", L"");
+  probe::Fail("qkBase.ExpandPathVariables", {.skip = 2, .times = 1});
+  EXPECT_EQ(GetProductVersionInfo().layoutType, L"");
+
+  Settings().SetString(kKey, L"LayoutType", std::wstring(259, L'b').c_str());
+  const ProductVersionInfo info = GetProductVersionInfo();
+  EXPECT_EQ(info.layoutType, std::wstring(259, L'b'));
+  EXPECT_EQ(info.major + info.minor, 0U);
+  EXPECT_THAT(Traces(), Contains(EndsWith(L"The product has no version")));
+  EXPECT_THAT(Traces(), Not(Contains(HasSubstr(L"Product version:"))));
 }
 
 int WINAPI InSafeMode(int metric) { return metric == SM_CLEANBOOT ? 1 : 0; }
