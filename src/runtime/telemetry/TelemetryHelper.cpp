@@ -129,16 +129,14 @@ void CTelemetryHelper::RecordFeatureHit(const wchar_t* featureId) noexcept {
 
 HRESULT CTelemetryHelper::FlushFeatureHits() noexcept {
   Hits hits = TakeHits();
+  if (hits.empty()) TraceInfo(L"No feature hits to flush");
   const HRESULT ready = FrameworkResultToHResult(EnsureSettingsManager());
   if (FAILED(ready)) {
     // Kept rather than dropped: the store may be there by the next flush.
     KeepForNextFlush(hits);
     return ready;
   }
-  if (hits.empty()) {
-    TraceInfo(L"No feature hits to flush");
-    return S_FALSE;
-  }
+  if (hits.empty()) return S_FALSE;
   CHitWriter writer{*m_manager};
   for (auto& [featureId, record] : hits) {
     writer.Write(featureId, record.count, record.lastHit, record.timestamps);

@@ -90,6 +90,12 @@ TEST_F(FeatureHits, WhatAPathOfMoreThan1023CharactersWouldHoldIsDroppedAndTheRes
       << "nothing is kept that could never be written";
 }
 
+TEST_F(FeatureHits, AStoreThatCannotBeReachedStillHearsThatThereWasNothing) {
+  probe::Fail("qkConf.CreateManager");
+  EXPECT_HRESULT_FAILED(m_telemetry.FlushFeatureHits());
+  EXPECT_THAT(Traces(), testing::Contains(testing::EndsWith(L"No feature hits to flush")));
+}
+
 TEST_F(FeatureHits, NoFailedStepPassesForSuccessAndWhatWasNotStoredWaits) {
   const struct {
     const char* operation;
