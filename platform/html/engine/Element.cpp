@@ -62,16 +62,17 @@ HRESULT CElement::SetAttributeInt(const char* name, int value) noexcept {
 }
 
 HRESULT CElement::SetTextUtf8(const char* text, size_t length) noexcept {
-  STANDIN_CALL("ORVHTML.SetText");
+  STANDIN_CALL("ORVHTML.SetTextUtf8");
   return WithPage(text || length == 0, [&](CPage& page) {
     page.SetText(m_node, std::string{std::string_view{text, length}});
   });
 }
 
+// Counted apart from SetTextUtf8, so that a test can tell which of the two a text took.
 HRESULT CElement::SetText(const wchar_t* text, size_t length) noexcept {
-  if (!text && length != 0) return E_INVALIDARG;
-  const std::string bytes = ToUtf8({text, length});
-  return SetTextUtf8(bytes.data(), bytes.size());
+  STANDIN_CALL("ORVHTML.SetText");
+  return WithPage(text || length == 0,
+                  [&](CPage& page) { page.SetText(m_node, ToUtf8({text ? text : L"", length})); });
 }
 
 HRESULT CElement::SetState(UINT set, UINT clear, bool /*update*/) noexcept {

@@ -6,6 +6,7 @@
 #include "runtime/host/HostServices.h"
 #include "runtime/product/ProductInfo.h"
 #include "runtime/resources/LocalizedResources.h"
+#include "runtime/text/Utf8Buffer.h"
 #include "support/ScopeExit.h"
 #include "support/Text.h"
 #include "support/Url.h"
@@ -15,7 +16,7 @@ namespace {
 
 void SetTextFromString(const CElement& element, ReportString id) {
   const std::wstring text = LoadResourceString(id);
-  if (!text.empty()) element.SetText(text);
+  if (!text.empty()) element.SetText(CUtf8Buffer{text});
 }
 
 void ShowHelp(const wchar_t* topic) noexcept { LaunchOnlineHelp(topic, GetDesktopWindow()); }
@@ -60,7 +61,7 @@ HRESULT CReportSiteDlg::Fill() {
 
   const std::wstring site{SiteOfUrl(m_url)};
   const CElement address = FindElement("urlsubmit");
-  address.SetText(site);
+  address.SetText(CUtf8Buffer{site});
   address.SetAttribute("title", site);
 
   FindElement("SubmitBtn").SetState(orvhtml::kStateFocus, 0);

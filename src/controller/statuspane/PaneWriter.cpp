@@ -8,6 +8,7 @@
 #include "runtime/Failure.h"
 #include "runtime/resources/LocalizedResources.h"
 #include "runtime/text/UrlHost.h"
+#include "runtime/text/Utf8Buffer.h"
 #include "support/Text.h"
 
 namespace vo {
@@ -75,7 +76,7 @@ void WriteDomain(const CPaneDocument& pane, const std::wstring& site) {
   std::wstring domain;
   if (FAILED(GetUrlHost(site, domain))) domain = site;
   const CElement element = pane["Domain"];
-  element.SetText(domain);
+  element.SetText(CUtf8Buffer{domain});
   element.SetAttribute("title", domain);
 }
 

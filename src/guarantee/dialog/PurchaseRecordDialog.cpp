@@ -1,6 +1,7 @@
 #include "guarantee/dialog/PurchaseRecordDialog.h"
 
 #include "runtime/clipboard/Clipboard.h"
+#include "runtime/text/Utf8Buffer.h"
 #include "support/Text.h"
 
 namespace vo {
@@ -9,7 +10,7 @@ HRESULT CPurchaseRecordDialog::OnDocumentComplete() {
   // NOLINTNEXTLINE(bugprone-parent-virtual-call): this document has none of the message's views
   RETURN_IF_FAILED(CModalDialogDocument::OnDocumentComplete());
   // The id comes from a web page, by way of the extension.
-  if (!m_guaranteeId.empty()) FindElement("GuaranteeId").SetText(m_guaranteeId);
+  if (!m_guaranteeId.empty()) FindElement("GuaranteeId").SetText(CUtf8Buffer{m_guaranteeId});
   return FindElement("orderCompletionPopup")
       .SetAttribute("dlgtype", m_dialogType == kBGXDialogOrderRegistered
                                    ? L"OrderCompleteTARegistered"

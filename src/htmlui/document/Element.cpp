@@ -27,6 +27,11 @@ HRESULT CElement::SetText(std::wstring_view text) const noexcept {
   RETURN_HR(m_element->SetText(text.empty() ? L"" : text.data(), text.size()));
 }
 
+HRESULT CElement::SetText(const CUtf8Buffer& text) const noexcept {
+  if (!m_element) return m_absence;
+  RETURN_HR(m_element->SetTextUtf8(text.Size() != 0 ? text.Data() : "", text.Size()));
+}
+
 HRESULT CElement::SetHtml(const CUtf8Buffer& markup) const noexcept {
   if (!m_element) return m_absence;
   RETURN_HR(m_element->SetHtmlUtf8(markup.Size() != 0 ? markup.Data() : "", markup.Size()));

@@ -32,6 +32,8 @@ class CElement {
   [[nodiscard]] HRESULT LookupResult() const noexcept { return m_element ? S_OK : m_absence; }
 
   HRESULT SetText(std::wstring_view text) const noexcept;
+  // The same text, already in UTF-8.
+  HRESULT SetText(const CUtf8Buffer& text) const noexcept;
   // Text from outside has to pass through EscapeHtml first.
   HRESULT SetHtml(const CUtf8Buffer& markup) const noexcept;
 

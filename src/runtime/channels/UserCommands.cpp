@@ -13,9 +13,10 @@ constexpr uint32_t kPsnBufferSize = 128;
 
 HRESULT ShowHelpTopic(const wchar_t* topic, HWND window) noexcept {
   const ComPtr<IQkDataCollection2> payload = CreateUserCommand(kUserCmdShowHelpTopic);
-  RETURN_HR_IF(E_OUTOFMEMORY, !payload || !payload->SetString(kUserCmdIndexHelpTopic, topic));
+  RETURN_HR_IF(E_OUTOFMEMORY, !payload);
   RETURN_IF_FAILED(
       SetQwordProperty(payload.Get(), kUserCmdIndexWindow, std::bit_cast<uint64_t>(window)));
+  RETURN_HR_IF(E_OUTOFMEMORY, !payload->SetString(kUserCmdIndexHelpTopic, topic));
   ComPtr<IOrvBase> reply;
   RETURN_IF_FAILED(SendUserCommand(payload.Get(), reply));
 

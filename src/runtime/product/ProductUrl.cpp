@@ -30,7 +30,14 @@ HRESULT BuildProductUrl(std::wstring_view target, std::wstring_view base,
     std::wstring address = std::wstring{base} + L'?';
     if (!target.empty()) {
       address += L"url=";
-      address += EncodeUrlParameter(target, address.size() + query.size());
+      const size_t reserved = address.size() + query.size();
+      std::wstring escaped;
+      const auto escape = [&] {
+        escaped = EncodeUrlParameter(target, reserved);
+        return true;
+      };
+      RETURN_HR_IF(E_FAIL, !Guarded(false, escape));
+      address += escaped;
     }
     url = address + query;
     return S_OK;

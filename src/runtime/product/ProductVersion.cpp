@@ -15,6 +15,8 @@ constexpr wchar_t kProductInformationKey[] = L"WQN\\Support\\ProductInformation"
 constexpr wchar_t kLayoutTypeValue[] = L"LayoutType";
 constexpr wchar_t kSupportDatabase[] = L"%APPDATA%\\WQN\\Support.dat";
 constexpr wchar_t kBrandModule[] = L"kxBrand.loc";
+// The value is read into a buffer of this many characters, its terminator included.
+constexpr size_t kLayoutTypeBuffer = 260;
 
 constinit qk::CCriticalSection g_versionInfoLock;
 constinit bool g_versionInfoReady = false;
@@ -39,15 +41,24 @@ HRESULT ReadLayoutFromFile(std::wstring& layoutType) {
   return CSettingsStore{manager}.GetString(kProductInformationKey, kLayoutTypeValue, layoutType);
 }
 
+// A value that cannot be read leaves the layout type as it was.
 HRESULT ReadProductInformation(ProductVersionInfo& info) {
   const bool isSafeMode = GetSystemMetrics(SM_CLEANBOOT) != 0;
-  return isSafeMode ? ReadLayoutFromFile(info.layoutType) : ReadLayoutFromService(info.layoutType);
+  std::wstring layoutType;
+  RETURN_IF_FAILED(isSafeMode ? ReadLayoutFromFile(layoutType) : ReadLayoutFromService(layoutType));
+  RETURN_HR_IF(kSettingsBufferTooSmall, layoutType.size() >= kLayoutTypeBuffer);
+  info.layoutType = std::move(layoutType);
+  TraceInfo(L"Layout type: {}", info.layoutType);
+  return S_OK;
 }
 
 void ReadProductVersion(ProductVersionInfo& info) {
-  const Version version = ParseVersion(ReadProductValue(L"PRODUCTVERSION").value_or(L""));
+  const std::wstring text = ReadProductValue(L"PRODUCTVERSION").value_or(L"");
+  if (text.empty()) return TraceError(L"The product has no version");
+  const Version version = ParseVersion(text);
   info.major = version.major;
   info.minor = version.minor;
+  TraceInfo(L"Product version: {}.{}", info.major, info.minor);
 }
 
 // Fails only for want of the product's folders.
@@ -57,7 +68,10 @@ HRESULT Fill(ProductVersionInfo& info) {
   RETURN_HR_IF(E_FAIL, !branding || !qk::ExpandPathVariables(L"%INSTALLDIR%") ||
                            !qk::ExpandPathVariables(L"%MUIDIR%"));
   const std::optional<qk::LocalizedFile> brand = qk::FindLocalizedFile(*branding, kBrandModule);
-  TRACE_IF_FAILED(GetLanguageName(brand ? brand->language : LANGID{LANG_NEUTRAL}, info.uiLanguage));
+  if (SUCCEEDED(TRACE_IF_FAILED(
+          GetLanguageName(brand ? brand->language : LANGID{LANG_NEUTRAL}, info.uiLanguage)))) {
+    TraceInfo(L"Language of the branding: {}", info.uiLanguage);
+  }
   ReadProductVersion(info);
   return S_OK;
 }

@@ -15,6 +15,8 @@ constexpr wchar_t kTimestampsSubKey[] = L"timestamps";
 constexpr wchar_t kIdValue[] = L"id";
 constexpr wchar_t kHitsValue[] = L"hits";
 constexpr wchar_t kLastHitValue[] = L"zzz";
+// A key's path is formatted into 1024 characters, its terminator included.
+constexpr size_t kLongestKeyPath = 1023;
 
 // Goes on after a failed step and answers the first, so that no failed write passes for success.
 // What it stores it takes out of the feature's record, so that the rest waits for the next flush.
@@ -35,8 +37,9 @@ class CHitWriter {
   [[nodiscard]] HRESULT Result() const noexcept { return m_firstFailure; }
 
  private:
-  // True once the count is stored.
+  // True once the count is stored, or can never be.
   bool WriteTotals(const std::wstring& featureId, uint32_t count, uint64_t lastHit) noexcept {
+    if (!FitsKeyPath(featureId, nullptr)) return true;
     const std::optional<std::wstring> path = PathOf(featureId, nullptr);
     const ComPtr<IQkSettingsKey2> key = path ? CreateKey(*path) : nullptr;
     if (!key) return false;
@@ -50,6 +53,7 @@ class CHitWriter {
 
   // Leaves in `times` those that it could not store, in their order.
   void WriteTimestamps(const std::wstring& featureId, std::vector<uint64_t>& times) noexcept {
+    if (!FitsKeyPath(featureId, kTimestampsSubKey)) return times.clear();
     const std::optional<std::wstring> path = PathOf(featureId, kTimestampsSubKey);
     const ComPtr<IQkSettingsKey2> key = path ? CreateKey(*path) : nullptr;
     if (!key) return;
@@ -69,6 +73,16 @@ class CHitWriter {
       return kFrameworkOk;
     }));
     return text && Note(key.SetQword(text->c_str(), time));
+  }
+
+  // A feature whose path does not fit is never written: its hits are dropped, not kept.
+  bool FitsKeyPath(const std::wstring& featureId, const wchar_t* below) noexcept {
+    const size_t length =
+        wcslen(kTelemetryKey) + 1 + featureId.size() + (below ? 1 + wcslen(below) : 0);
+    if (length <= kLongestKeyPath) return true;
+    TraceError(L"The path of {} takes {} characters", featureId, length);
+    Note(kSettingsBufferTooSmall);
+    return false;
   }
 
   std::optional<std::wstring> PathOf(const std::wstring& featureId, const wchar_t* below) noexcept {
@@ -115,16 +129,14 @@ void CTelemetryHelper::RecordFeatureHit(const wchar_t* featureId) noexcept {
 
 HRESULT CTelemetryHelper::FlushFeatureHits() noexcept {
   Hits hits = TakeHits();
+  if (hits.empty()) TraceInfo(L"No feature hits to flush");
   const HRESULT ready = FrameworkResultToHResult(EnsureSettingsManager());
   if (FAILED(ready)) {
     // Kept rather than dropped: the store may be there by the next flush.
     KeepForNextFlush(hits);
     return ready;
   }
-  if (hits.empty()) {
-    TraceInfo(L"No feature hits to flush");
-    return S_FALSE;
-  }
+  if (hits.empty()) return S_FALSE;
   CHitWriter writer{*m_manager};
   for (auto& [featureId, record] : hits) {
     writer.Write(featureId, record.count, record.lastHit, record.timestamps);

@@ -19,6 +19,7 @@ class CTelemetryHelper {
 
   // Writes the hits and forgets them. S_FALSE when there were none. After a failure it writes what
   // else it can, keeps what it could not write for the next flush, and answers the first failure.
+  // A feature id too long for the store's key paths is never written.
   HRESULT FlushFeatureHits() noexcept;
 
  private:

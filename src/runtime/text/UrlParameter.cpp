@@ -19,6 +19,7 @@ size_t FirstCharacterLength(std::wstring_view text) noexcept {
 }  // namespace
 
 std::wstring EncodeUrlParameter(std::wstring_view text, size_t reserved) {
+  text = text.substr(0, text.find(L'\0'));
   std::wstring escaped;
   while (!text.empty()) {
     const size_t length = FirstCharacterLength(text);

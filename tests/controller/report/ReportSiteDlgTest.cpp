@@ -64,6 +64,29 @@ TEST_F(ReportDialogOnDesktop, SubmitsTheWholeAddressButTracesNoPassword) {
   EXPECT_THAT(Traces(), Each(Not(HasSubstr(L"secret"))));
 }
 
+TEST_F(ReportDialogOnDesktop, WritesTheSiteAndItsWordingAsUtf8) {
+  const struct {
+    const wchar_t* url;
+    std::wstring site;
+  } cases[] = {
+      {L"https://b\u00FCcher.example/\u20AC/\U0001F600?q=1",
+       L"https://b\u00FCcher.example/\u20AC/\U0001F600"},
+      {L"#top", L""},
+  };
+  Start();
+  for (const auto& [url, site] : cases) {
+    const standin::CWhenShown user{L"REPORTSITEDLG", [&](const CLiveDocument& dialog) {
+                                     EXPECT_EQ(dialog.Text("urlsubmit"), site);
+                                     EXPECT_EQ(dialog.Attribute("urlsubmit", "title"), site);
+                                     EXPECT_EQ(dialog.Text("title"), L"Report this site as unsafe");
+                                     standin::PressKey(VK_ESCAPE);
+                                   }};
+    EXPECT_EQ(Service().ShowReportSiteDialog(url, kRatingSafe), S_OK);
+    EXPECT_TRUE(user.HasRun());
+  }
+  EXPECT_EQ(probe::CallCount("ORVHTML.SetText"), 0U) << "no text goes in as UTF-16";
+}
+
 TEST_F(ReportDialogOnDesktop, OpensTheHelpOfTheProduct) {
   EXPECT_THAT(HelpRequests(kRatingPageBad),
               ElementsAre(HasSubstr(L"privacy_policy"), HasSubstr(L"report_as_safe_site_ZUK"),

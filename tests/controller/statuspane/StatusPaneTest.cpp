@@ -212,6 +212,12 @@ TEST_F(StatusPaneOnDesktop, NamesTheRatedHostElseThePageAndWritesItAsText) {
 
   Host().Profile().majorVersion = 6;
   EXPECT_EQ(Open(kRatingCaution, DetailsNaming(L"<b>x</b>")).Text("Domain"), L"<b>x</b>");
+
+  Window().Visit(L"https://b\u00FCcher.example/\u20AC");
+  const CLiveDocument pane = Open(kRatingUntested);
+  EXPECT_EQ(pane.Text("Domain"), L"b\u00FCcher.example");
+  EXPECT_EQ(pane.Attribute("Domain", "title"), L"b\u00FCcher.example");
+  EXPECT_EQ(probe::CallCount("ORVHTML.SetText"), 0U) << "no text goes in as UTF-16";
 }
 
 TEST_F(StatusPaneOnDesktop, OffersNoReportWhereThereCanBeNone) {

@@ -214,7 +214,7 @@ TEST_F(GuaranteeDialogsOnDesktop, AClaimLinkWithAnActionOpensTheClaimPageAndThen
 }
 
 TEST_F(GuaranteeDialogsOnDesktop, APurchasesIdIsShownAndCopiedAsPlainText) {
-  const std::wstring id = L"<a id=\"x\">TG-1</a> &amp; é";
+  const std::wstring id = L"<a id=\"x\">TG-1</a> &amp; \u00E9\u20AC\U0001F600";
   StoreEnabled(L"id-1", L"ada@mail.example");
   // The engine refuses the browser's window as the owner, so this is the second try.
   probe::Fail("ORVHTML.DoModal", {.result = E_ACCESSDENIED, .times = 1});
@@ -227,6 +227,7 @@ TEST_F(GuaranteeDialogsOnDesktop, APurchasesIdIsShownAndCopiedAsPlainText) {
   Purchase(id);
   EXPECT_EQ(ClipboardText(), id);
   EXPECT_EQ(TakePings(), L"G=1");
+  EXPECT_EQ(probe::CallCount("ORVHTML.SetText"), 0U) << "the id goes in as UTF-8";
 }
 
 TEST_F(GuaranteeDialogsOnDesktop, APurchaseCountsAsRegisteredOnlyWithTheWholeStoredAccount) {

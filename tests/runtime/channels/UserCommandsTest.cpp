@@ -117,7 +117,7 @@ TEST_F(UserCommands, TheHelpViewerComesToTheFrontOnlyWhenTheReplyNamesIt) {
   HWND caller = std::bit_cast<HWND>(uint64_t{5'000'000'000});
   LaunchOnlineHelp(L"ratings", caller);
   EXPECT_THAT(probe::Records("user-command"),
-              ElementsAre(LR"({0:5, 11:"ratings", 1:5000000000q})"));
+              ElementsAre(LR"({0:5, 1:5000000000q, 11:"ratings"})"));
 
   probe::SetKnob("qkPipe.HelpWindow", 77);
   LaunchOnlineHelp(L"ratings", caller);

@@ -1,3 +1,5 @@
+#include <set>
+
 #include "platform/setup/Installer.h"
 #include "platform/setup/Product.h"
 #include "runtime/product/Country.h"
@@ -15,6 +17,10 @@
 
 namespace vo {
 namespace {
+
+using testing::Contains;
+using testing::EndsWith;
+using testing::Not;
 
 constexpr LANGID kGerman = 0x0407;
 constexpr GEOID kGermany = 94;
@@ -156,7 +162,7 @@ TEST_F(ProductInfoTest, TheNationIsAskedOnlyForASupportedLanguage) {
     const std::vector<std::wstring> added{traces.begin() + static_cast<ptrdiff_t>(before),
                                           traces.end()};
     if (trace) {
-      EXPECT_THAT(added, ElementsAre(testing::EndsWith(trace))) << language << " " << nation;
+      EXPECT_THAT(added, ElementsAre(EndsWith(trace))) << language << " " << nation;
     } else {
       EXPECT_THAT(added, IsEmpty()) << language << " " << nation;
     }
@@ -195,11 +201,35 @@ TEST_F(ProductInfoTest, ProductAddressesCarryTheTargetAndTheProduct) {
   EXPECT_EQ(url.size(), 255U);
   EXPECT_TRUE(url.ends_with(query));
 
+  EXPECT_EQ(BuildProductUrl(std::wstring_view{L"a\0b", 3}, base, url), S_OK);
+  EXPECT_EQ(url, base + L"?url=a" + query) << "the target ends at a zero";
+
   std::optional<CAllocationFault> fault{std::in_place};
   const HRESULT result = BuildProductUrl(L"", base, url);
   fault.reset();
   EXPECT_EQ(result, S_OK) << "no name to choose the code by";
   EXPECT_EQ(url, base + L"?" + ReplaceAll(query, L"TSPL", L"other"));
+}
+
+TEST_F(ProductInfoTest, AProductAddressTellsATargetThatCannotBeEscapedFromOneThatCannotBeJoined) {
+  const std::wstring target = L"http://b\u00FCcher.example/";
+  std::wstring url;
+  ASSERT_EQ(BuildProductUrl(target, L"https://r.example/s", url), S_OK) << "the product is known";
+  std::set<HRESULT> failures;
+  for (uint32_t skip = 0;; ++skip) {
+    url = L"preset";
+    std::optional<CAllocationFault> fault{skip};
+    const HRESULT result = BuildProductUrl(target, L"https://r.example/s", url);
+    const bool struck = fault->HasStruck();
+    fault.reset();
+    if (!struck) {
+      EXPECT_EQ(result, S_OK);
+      break;
+    }
+    if (FAILED(result)) EXPECT_EQ(url, L"preset") << skip;
+    failures.insert(result);
+  }
+  EXPECT_THAT(failures, testing::IsSupersetOf({E_FAIL, E_OUTOFMEMORY}));
 }
 
 TEST_F(ProductInfoTest, TheProductQueryLeavesOutWhatIsUnknown) {
@@ -222,6 +252,24 @@ TEST_F(ProductInfoTest, TheVersionRecordIsFilledOnceItsFoldersAreKnown) {
   EXPECT_EQ(Format(L"{}.{} {}", info.major, info.minor, info.uiLanguage), L"22.5 de");
   SetProductValue(L"PRODUCTVERSION", L"7");
   EXPECT_EQ(GetProductVersionInfo().major, 22U);
+  EXPECT_THAT(Traces(), testing::IsSupersetOf({EndsWith(L"Layout type: retail"),
+                                               EndsWith(L"Language of the branding: de"),
+                                               EndsWith(L"Product version: 22.5")}));
+}
+
+TEST_F(ProductInfoTest, TheVersionRecordKeepsNoLayoutTypeLongerThanItsBufferNorAnEmptyVersion) {
+  constexpr wchar_t kKey[] = L"WQN\\Support\\ProductInformation";
+  Settings().SetString(kKey, L"LayoutType", std::wstring(260, L'b').c_str());
+  SetProductValue(L"PRODUCTVERSION", L"");
+  probe::Fail("qkBase.ExpandPathVariables", {.skip = 2, .times = 1});
+  EXPECT_EQ(GetProductVersionInfo().layoutType, L"");
+
+  Settings().SetString(kKey, L"LayoutType", std::wstring(259, L'b').c_str());
+  const ProductVersionInfo info = GetProductVersionInfo();
+  EXPECT_EQ(info.layoutType, std::wstring(259, L'b'));
+  EXPECT_EQ(info.major + info.minor, 0U);
+  EXPECT_THAT(Traces(), Contains(EndsWith(L"The product has no version")));
+  EXPECT_THAT(Traces(), Not(Contains(HasSubstr(L"Product version:"))));
 }
 
 int WINAPI InSafeMode(int metric) { return metric == SM_CLEANBOOT ? 1 : 0; }

@@ -72,6 +72,30 @@ TEST_F(FeatureHits, AKeyThatCannotBeCreatedIsSkippedAndTheFirstFailureAnswered) 
   EXPECT_EQ(m_telemetry.FlushFeatureHits(), S_FALSE);
 }
 
+TEST_F(FeatureHits, WhatAPathOfMoreThan1023CharactersWouldHoldIsDroppedAndTheRestWritten) {
+  const std::wstring prefix = L"WQN\\Support\\Telemetry\\Keyvane\\";
+  const std::wstring fits = L"kvntlb_close" + std::wstring(1023 - prefix.size() - 12, L'x');
+  const std::wstring tooLong = fits + L'x';
+  for (const std::wstring& feature : {fits, tooLong, std::wstring{kClose}}) {
+    m_telemetry.RecordFeatureHit(feature.c_str());
+  }
+  EXPECT_EQ(m_telemetry.FlushFeatureHits(), HRESULT_FROM_WIN32(ERROR_INSUFFICIENT_BUFFER));
+
+  EXPECT_EQ(Settings().Dword((prefix + fits).c_str(), L"hits"), 1U);
+  EXPECT_THAT(Settings().ValueNames((prefix + fits + L"\\timestamps").c_str()), IsEmpty());
+  EXPECT_EQ(Settings().Dword((prefix + tooLong).c_str(), L"hits"), std::nullopt);
+  EXPECT_EQ(Settings().Dword(kCloseKey, L"hits"), 1U);
+  EXPECT_EQ(StoredTimes().size(), 1U);
+  EXPECT_EQ(m_telemetry.FlushFeatureHits(), S_FALSE)
+      << "nothing is kept that could never be written";
+}
+
+TEST_F(FeatureHits, AStoreThatCannotBeReachedStillHearsThatThereWasNothing) {
+  probe::Fail("qkConf.CreateManager");
+  EXPECT_HRESULT_FAILED(m_telemetry.FlushFeatureHits());
+  EXPECT_THAT(Traces(), testing::Contains(testing::EndsWith(L"No feature hits to flush")));
+}
+
 TEST_F(FeatureHits, NoFailedStepPassesForSuccessAndWhatWasNotStoredWaits) {
   const struct {
     const char* operation;
