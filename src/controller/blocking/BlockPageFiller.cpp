@@ -69,8 +69,11 @@ HRESULT CBlockPageFiller::FillBlockPage(IBrowserDocument& document,
 
 void CBlockPageFiller::FillSiteAgeView(IBrowserDocument& document) const noexcept {
   uint32_t reason = 0;
-  if (const ComPtr<IPIIReason> kept = m_rater.KeptPiiReason()) {
-    TRACE_IF_FAILED(kept->GetReasonCode(&reason));
+  if (const ComPtr<IPIIReason> kept = m_rater.KeptPiiReason(); !kept) {
+    TraceError(L"have no saved m_spPIIReason");
+  } else if (FAILED(TRACE_IF_FAILED(kept->GetReasonCode(&reason)))) {
+    TraceError(L"could not get a reason code from saved m_spPIIReason");
+    reason = 0;
   }
   WriterFor(document).SetBodyAttribute(L"view", SiteAgeView(reason));
 }

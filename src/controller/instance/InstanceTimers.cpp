@@ -25,6 +25,8 @@ constexpr Timer kTimers[] = {
 }  // namespace
 
 void CInstanceTimers::Start(InstanceStateId id) noexcept {
+  // The toolbar's visibility too, which a page may ask for twice: a timer whose handle were
+  // overwritten could not be killed when the window stops.
   Kill(id);
   for (const Timer& timer : kTimers) {
     if (timer.id != id) continue;

@@ -21,7 +21,8 @@ struct RatingRequest {
   std::optional<std::wstring> url;
   RatingRequestStage stage = kRatingStagePageCheck;
   bool viewedAnyway = false;
-  // The request is about a frame, whose harmless rating says nothing about the page.
+  // Only a threat may change the toolbar: the page is looked at again for what one of its frames,
+  // or an address that was refused, may have brought.
   bool threatsOnly = false;
 
   [[nodiscard]] const wchar_t* Url() const noexcept { return url ? url->c_str() : nullptr; }

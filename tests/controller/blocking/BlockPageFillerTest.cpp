@@ -12,6 +12,7 @@ class BlockPageFiller : public HostTest {
     m_window.id = Window().Id();
     m_window.host = UIHost();
     m_window.browser = &Window().Browser();
+    m_window.siteInfo = &Window().SiteInformation();
   }
 
   // The page as the browser shows it before the window has written anything into it.
@@ -44,6 +45,27 @@ TEST_F(BlockPageFiller, LinksTheIssueReportAlsoAsTheWindowsFirstUseOfTheStore) {
   EXPECT_EQ(Attribute(L"ReportPIIIssue", L"onclick"),
             L"javascript:window.open('https://r.example/?u=http:%2F%2Fsite.example%2F',"
             L"'lurewise_issue');return false;");
+}
+
+TEST_F(BlockPageFiller, ShowsASuspectFormsReasonsOrSaysWhyItHasNone) {
+  IBrowserDocument& page = OpenPage(L"PIIFORMSUSPREDIRECT.HTML");
+  const auto view = [&] {
+    return standin::AttributeOf(*Window().Page().FindByTag(L"body"), L"view");
+  };
+  m_filler.FillSiteAgeView(page);
+  EXPECT_EQ(view(), L"default");
+  EXPECT_THAT(Traces(), testing::Contains(testing::EndsWith(L"have no saved m_spPIIReason")));
+
+  Window().SiteInformation().SetVerdict(VerdictNamed("pii-form"));
+  ASSERT_EQ(m_rater.KeepPiiReason(kRatingPIIFormSuspicious), S_OK);
+  m_filler.FillSiteAgeView(page);
+  EXPECT_EQ(view(), L"showsitepoplowsiteagenew");
+
+  probe::Fail("host.ReadRating");
+  m_filler.FillSiteAgeView(page);
+  EXPECT_EQ(view(), L"default");
+  EXPECT_THAT(Traces(), testing::Contains(testing::EndsWith(
+                            L"could not get a reason code from saved m_spPIIReason")));
 }
 
 }  // namespace

@@ -139,11 +139,13 @@ TEST_F(Rating, AFrameChangesTheToolbarOnlyWithAThreat) {
   RunPending();
   EXPECT_EQ(Colour(), L"Green");
 
-  // The block stands for the page that the frame is in.
+  // The block stands for the page that the frame is in, and viewing anyway goes back there.
   Window().SiteInformation().SetVerdict(VerdictNamed("page-bad"));
   Window().Tab().LoadFrame(L"http://ads.example/");
   RunPending();
   EXPECT_EQ(Window().Page().Text(L"BadURL"), kSite);
+  Window().ClickInPage(L"ViewAnyway");
+  EXPECT_EQ(Window().Url(), kSite);
 }
 
 TEST_F(Rating, ABlockPageIsNotRatedWhileItsBlockIsShown) {

@@ -49,6 +49,19 @@ TEST_F(Windows, KillEveryTimerTheyHaveSetWhenTheyStop) {
   }
 }
 
+TEST_F(Windows, KillATimerThatTheirFirstPageSetTwice) {
+  StartBrowser(kBrowserTypeIE);
+  // The page itself moves, and completes once more: the toolbar's visibility is asked for again.
+  Window().Tab().Raise<IPageUrlUpdateEvent>(
+      {.url = standin::kStartPage, .otherUrl = standin::kStartPage});
+  Window().Tab().Raise<IDocumentCompleteEvent>(
+      {.url = standin::kStartPage, .page = Window().Tab().Page()});
+
+  probe::Fail("host.UnsubscribeStates");
+  EXPECT_EQ(Module().StopInstance(Window().Id()), S_OK);
+  EXPECT_EQ(Host().States().PendingTimers(), 0U);
+}
+
 TEST_F(Windows, TheModuleWorksOnlyBetweenInitializeAndUninitialize) {
   const WindowId id = ReplaceHost(kBrowserTypeIE).AddWindow().Id();
   const auto module = m_library.Create<IFeatureModule>(CLSID_UIControllerFeatureModule);
