@@ -1,5 +1,5 @@
-#include "controller/offers/FirstRunSetup.h"
 #include "support/Text.h"
+#include "tests/controller/offers/FirstRunParts.h"
 #include "tests/controller/toolbar/ToolbarTest.h"
 #include "tests/support/Offers.h"
 
@@ -11,12 +11,8 @@ class FirstRunOrder : public ToolbarTest {
  protected:
   FirstRunOrder() {
     Start();
-    m_window.id = Window().Id();
-    m_window.host = UIHost();
-    m_window.browser = &Window().Browser();
-    m_window.toolbar = m_toolbar;
+    m_parts.window.toolbar = m_toolbar;
   }
-  ~FirstRunOrder() override { m_searchBox.Stop(); }
 
   // The settings keys that were committed and the browser's settings that were changed, in order.
   std::vector<std::wstring> TakeEffects() const {
@@ -35,12 +31,7 @@ class FirstRunOrder : public ToolbarTest {
   }
 
   const OfferUser m_user;
-  CWindowServices m_window;
-  CInstanceSettings m_settings{m_window};
-  const ComPtr<CStateMgrBase> m_subscriber = MakeObject<CStateMgrBase>();
-  CInstanceTimers m_timers{*m_subscriber};
-  CWindowSearchBox m_searchBox{m_window, m_timers};
-  CFirstRunSetup m_setup{m_window, m_settings, m_searchBox};
+  CFirstRunParts m_parts{Window(), UIHost()};
 };
 
 TEST_F(FirstRunOrder, StampsTheBornDateBeforeTheDefaultsAreRecordedAndMarksTheVersionLast) {
@@ -48,7 +39,7 @@ TEST_F(FirstRunOrder, StampsTheBornDateBeforeTheDefaultsAreRecordedAndMarksTheVe
   Window().Browser().SetHomePage(kHomePageStart, L"https://search.talvor.example/");
   TakeEffects();
 
-  EXPECT_EQ(m_setup.SetupSearchProvider(/*forced=*/true), S_OK);
+  EXPECT_EQ(m_parts.setup.SetupSearchProvider(/*forced=*/true), S_OK);
   EXPECT_THAT(TakeEffects(), ElementsAre(L"user's key",                    // the switches
                                          L"search key",                    // the born date
                                          L"search key", L"home page key",  // the defaults

@@ -1,5 +1,5 @@
 #include "controller/offers/DefaultsState.h"
-#include "controller/offers/FirstRunSetup.h"
+#include "tests/controller/offers/FirstRunParts.h"
 #include "tests/support/HostTest.h"
 #include "tests/support/Offers.h"
 #include "tests/support/UserLocale.h"
@@ -12,33 +12,22 @@ using testing::EndsWith;
 // The set-up as the portal forces it. The scenarios show what a window does by itself.
 class FirstRunSetupTest : public HostTest {
  protected:
-  FirstRunSetupTest() {
-    Clock().SetTime(NoonOf({2024, 3, 5}));
-    m_window.id = Window().Id();
-    m_window.host = UIHost();
-    m_window.browser = &Window().Browser();
-  }
-  ~FirstRunSetupTest() override { m_searchBox.Stop(); }
+  FirstRunSetupTest() { Clock().SetTime(NoonOf({2024, 3, 5})); }
 
-  HRESULT Force() { return m_setup.SetupSearchProvider(/*forced=*/true); }
+  HRESULT Force() { return m_parts.setup.SetupSearchProvider(/*forced=*/true); }
   std::optional<uint32_t> Stored(const wchar_t* name) const {
     return Settings().Dword(m_user.toolbar, name);
   }
 
   const OfferUser m_user;
-  CWindowServices m_window;
-  CInstanceSettings m_settings{m_window};
-  const ComPtr<CStateMgrBase> m_subscriber = MakeObject<CStateMgrBase>();
-  CInstanceTimers m_timers{*m_subscriber};
-  CWindowSearchBox m_searchBox{m_window, m_timers};
-  CFirstRunSetup m_setup{m_window, m_settings, m_searchBox};
+  CFirstRunParts m_parts{Window(), UIHost()};
 };
 
 TEST_F(FirstRunSetupTest, ForceAddsTheProviderWhateverTheSettingsAndTheCountry) {
   const CUserLocale locale{0x0419, 203};
   Settings().SetDword(m_user.toolbar, L"AddSearchProvider_IE_11.0", 0);
   Settings().SetString(m_user.search, L"BornDate_IE", L"2020-01-09");
-  EXPECT_EQ(m_setup.SetupSearchProvider(/*forced=*/false), E_FAIL);
+  EXPECT_EQ(m_parts.setup.SetupSearchProvider(/*forced=*/false), E_FAIL);
 
   EXPECT_EQ(Force(), S_OK);
   EXPECT_EQ(Stored(L"AddSearchProvider"), 0U);
@@ -66,8 +55,8 @@ TEST_F(FirstRunSetupTest, OnlyThePartnersEditionOverrulesADisabledSearchBox) {
   const auto isEnabled = [&] {
     EXPECT_EQ(Force(), S_OK);
     EXPECT_EQ(Stored(L"AddSearchProvider"), Stored(L"EnableSearchBox"));
-    EXPECT_EQ(Stored(L"EnableSearchBox") == 1U, m_searchBox.IsEnabled());
-    return m_searchBox.IsEnabled();
+    EXPECT_EQ(Stored(L"EnableSearchBox") == 1U, m_parts.searchBox.IsEnabled());
+    return m_parts.searchBox.IsEnabled();
   };
   EXPECT_FALSE(isEnabled());
   MakePartnerEdition();

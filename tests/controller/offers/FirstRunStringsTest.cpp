@@ -1,4 +1,4 @@
-#include "controller/offers/FirstRunSetup.h"
+#include "tests/controller/offers/FirstRunParts.h"
 #include "tests/support/HostTest.h"
 #include "tests/support/Offers.h"
 
@@ -14,20 +14,10 @@ class FirstRunStrings : public HostTest {
       : HostTest{kBrowserTypeIE, OwnResources{}
                                      .String(5517, L"Unsere Suche")
                                      .String(6196, L"&from=onebox")
-                                     .String(6197, L"&from=searchbox")} {
-    m_window.id = Window().Id();
-    m_window.host = UIHost();
-    m_window.browser = &Window().Browser();
-  }
-  ~FirstRunStrings() override { m_searchBox.Stop(); }
+                                     .String(6197, L"&from=searchbox")} {}
 
   const OfferUser m_user;
-  CWindowServices m_window;
-  CInstanceSettings m_settings{m_window};
-  const ComPtr<CStateMgrBase> m_subscriber = MakeObject<CStateMgrBase>();
-  CInstanceTimers m_timers{*m_subscriber};
-  CWindowSearchBox m_searchBox{m_window, m_timers};
-  CFirstRunSetup m_setup{m_window, m_settings, m_searchBox};
+  CFirstRunParts m_parts{Window(), UIHost()};
 };
 
 TEST_F(FirstRunStrings, NameTheProviderAndEndItsAddressByTheBrowsersVersion) {
@@ -35,7 +25,7 @@ TEST_F(FirstRunStrings, NameTheProviderAndEndItsAddressByTheBrowsersVersion) {
        {std::pair{11U, L"&from=onebox"}, std::pair{9U, L"&from=onebox"},
         std::pair{8U, L"&from=searchbox"}}) {
     Host().Profile().majorVersion = version;
-    EXPECT_EQ(m_setup.SetupSearchProvider(/*forced=*/true), S_OK) << version;
+    EXPECT_EQ(m_parts.setup.SetupSearchProvider(/*forced=*/true), S_OK) << version;
     EXPECT_EQ(SearchScopeValue(kOwnScope, L"DisplayName"), L"Unsere Suche") << version;
     EXPECT_THAT(SearchScopeValue(kOwnScope, L"URL"), EndsWith(ending)) << version;
   }
