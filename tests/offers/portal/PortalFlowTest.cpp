@@ -7,6 +7,7 @@
 #include "support/Format.h"
 #include "support/RegistryKey.h"
 #include "support/Text.h"
+#include "tests/offers/portal/PortalPages.h"
 #include "tests/support/ScenarioTest.h"
 #include "tests/support/UserLocale.h"
 
@@ -15,28 +16,7 @@ namespace {
 
 using Texts = std::vector<std::wstring>;
 
-constexpr wchar_t kPortal[] = L"https://portal.talvor.example/client";
-constexpr wchar_t kSearchSite[] = L"https://search.talvor.example/";
 constexpr wchar_t kEnableAll[] = L"add-all-extensions-ie";
-
-constexpr wchar_t kPortalButtons[] =
-    LR"(<i id="enable-safe-search-next"></i><i id="enable-home-page-ok"></i>
-<i id="key-vane-install"></i><i id="hp-int-opts-button"></i><i id="ds-int-opts-button"></i>
-<i id="home-page-install"></i><i id="def-search-install"></i><i id="add-all-extensions-ie"></i>
-<i id="ok"></i><i id="cancel"></i><i id="key-vane-finish"></i><i id="url-param"></i>)";
-
-std::wstring FinishPage(std::wstring_view type) {
-  return Format(L"https://portal.talvor.example/interstitial?type={}&launchpoint=enableall", type);
-}
-
-// Unlike the sample pages, it leads nowhere by itself.
-std::wstring PageWithEveryButton() {
-  return Format(
-      LR"(<html><body functions="secToolbarInstallSuccess homePageInstallSuccess )"
-      L"homePageInstallFail defSearchInstallSuccess defSearchInstallFail keyvaneInstallSuccess "
-      LR"(showIeEnableAllButton showKeyvanePopup">{}</body></html>)",
-      kPortalButtons);
-}
 
 class PortalFlow : public ScenarioTest {
  protected:

@@ -5,31 +5,13 @@
 #include "platform/setup/UserSettings.h"
 #include "support/Format.h"
 #include "support/Text.h"
+#include "tests/offers/portal/PortalPages.h"
 #include "tests/support/ScenarioTest.h"
 
 namespace vo {
 namespace {
 
 using Texts = std::vector<std::wstring>;
-
-constexpr wchar_t kPortal[] = L"https://portal.talvor.example/client";
-constexpr wchar_t kSearchSite[] = L"https://search.talvor.example/";
-
-std::wstring FinishPage(std::wstring_view type) {
-  return Format(L"https://portal.talvor.example/interstitial?type={}&launchpoint=enableall", type);
-}
-
-// Every button of both pages, and the functions that the flow calls.
-std::wstring PageWithEveryButton() {
-  return LR"(<html><body functions="secToolbarInstallSuccess homePageInstallSuccess )"
-         L"homePageInstallFail defSearchInstallSuccess defSearchInstallFail keyvaneInstallSuccess "
-         LR"(showIeEnableAllButton showKeyvanePopup">)"
-         LR"(<i id="enable-safe-search-next"></i><i id="enable-home-page-ok"></i>)"
-         LR"(<i id="key-vane-install"></i><i id="hp-int-opts-button"></i>)"
-         LR"(<i id="ds-int-opts-button"></i><i id="home-page-install"></i>)"
-         LR"(<i id="def-search-install"></i><i id="add-all-extensions-ie"></i><i id="ok"></i>)"
-         LR"(<i id="cancel"></i><i id="key-vane-finish"></i><i id="url-param"></i></body></html>)";
-}
 
 // Internet Explorer with protected defaults, whose tab shows the portal.
 class PortalSequence : public ScenarioTest {
