@@ -82,17 +82,21 @@ class CPageBench {
     report.Memory("heap growth over those pages", growth, kHeapLimit);
   }
 
+  // A page is rated at several stages, each time from what the host says at that moment, so the
+  // floor that it is held to asks the host as often. The bare floor, which asks once, is told for
+  // what it is worth.
   void MeasureSafePage(CReport& report) {
-    const Comparison alone = m_floor.Against(m_rate, kTimedPages);
-    report.Ratio("a safe page, over the floor", alone.ratio, kFloorLimit);
-    CReport::Time("one page, from new navigation to toolbar written", alone.subject);
-    CReport::Time("the floor", alone.reference);
-
-    // A page is rated at several stages, each time from what the host says at that moment.
     CFloor repeating{m_host.Profile().type, m_work};
-    CReport::Ratio(fmt::format("over a floor with its {} readings and {} toolbar writes",
-                               m_work.readings, m_work.writes),
-                   repeating.Against(m_rate, kTimedPages).ratio);
+    const Comparison page = repeating.Against(m_rate, kTimedPages);
+    report.Ratio(fmt::format("a safe page, over a floor of {} readings and {} writes",
+                             m_work.readings, m_work.writes),
+                 page.ratio, kFloorLimit);
+    CReport::Time("one page, from new navigation to toolbar written", page.subject);
+    CReport::Time("that floor", page.reference);
+
+    const Comparison bare = m_floor.Against(m_rate, kTimedPages);
+    CReport::Ratio("the same page over a bare floor (1 reading, 1 write)", bare.ratio);
+    CReport::Time("the bare floor", bare.reference);
   }
 
   void MeasureCrowd(CReport& report) {

@@ -11,6 +11,7 @@
 
 #include "sdk/Notifications.h"
 #include "support/Encoding.h"
+#include "tests/scenarios/SentClicks.h"
 #include "tests/scenarios/pages/PageScenario.h"
 #include "tests/support/GuardPages.h"
 
@@ -31,6 +32,8 @@ constexpr const wchar_t* kAddresses[] = {
 // An event that names the view-anyway link is the browser following it: the user's choice.
 constexpr size_t kEventAddresses = 3;
 
+constexpr wchar_t kGuaranteeButton[] = L"voTB_BGX";
+
 // A run of its own is fixed, so that the tests give the same answer each time.
 // ANY_ORDER_SEED=random picks a new one.
 uint64_t SeedOfThisRun() {
@@ -44,7 +47,12 @@ uint64_t SeedOfThisRun() {
 // On the desktop of its own, since its pop-ups would close those of other tests.
 class AnyOrderOnDesktop : public PageScenario {
  protected:
-  AnyOrderOnDesktop() { GuardAllocations(m_library.Module()); }
+  // Chrome's windows have the shopping guarantee, which is on.
+  AnyOrderOnDesktop() {
+    GuardAllocations(m_library.Module());
+    Chrome().WriteExtensions({});
+    Settings().SetDword(LR"(Dynamic\QVO\Settings\BGX)", L"BGX_FeatureState_Chrome", 1);
+  }
 
   // One window as the test knows it.
   struct Tracked {
@@ -130,7 +138,7 @@ class AnyOrderOnDesktop : public PageScenario {
       tracked.history += Format(L" [visit {} {}]", tracked.isGuarded, address);
       window.Tab().GoTo(address);
     };
-    const size_t choice = Pick(16);
+    const size_t choice = Pick(18);
     if (choice == 15) TakeIn(tracked);
     tracked.history += Format(L" {}", choice);
     if (tracked.history.size() > 400) tracked.history.erase(0, tracked.history.size() - 400);
@@ -170,7 +178,25 @@ class AnyOrderOnDesktop : public PageScenario {
           m_windows.erase(id);
         }
         break;
+      case 16:
+        if (!Toolbar().FindById(kGuaranteeButton)) break;
+        window.ClickInToolbar(kGuaranteeButton);
+        if (OneIn(2)) AnswerGuaranteeTile();
+        break;
+      case 17: AnswerGuaranteeTile(); break;
     }
+  }
+
+  // When the pending pop-up is the guarantee's tile, shows it and asks to turn the guarantee off,
+  // which the user declines or leaves unanswered; its dialog runs a message loop of its own.
+  void AnswerGuaranteeTile() {
+    const HWND popup = FindPopupWindow();
+    if (!popup || !standin::CLiveDocument{GetWindow(popup, GW_CHILD)}.Element("DisableBGX")) return;
+    const char* answer = OneIn(2) ? "CancelDisable" : "CloseDialog";
+    const standin::CWhenShown question{L"#Disable", [answer](const standin::CLiveDocument& dialog) {
+                                         ClickInView(dialog, answer);
+                                       }};
+    AnswerPopup("DisableBGX");
   }
 
   void RaiseEvent(Tracked& tracked, standin::CHostWindow& window) {

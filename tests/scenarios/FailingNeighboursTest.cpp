@@ -1,18 +1,19 @@
-// A whole session of a window, again and again, with one call into the library's neighbours failing
+// Whole sessions of a window, again and again, with one call into the library's neighbours failing
 // each time: the first, then the second, and so on to the last.
 
+#include <functional>
 #include <set>
 
-#include "htmlui/popup/PopupWindowImpl.h"
-#include "platform/html/Inspection.h"
+#include "tests/scenarios/SentClicks.h"
 #include "tests/scenarios/pages/PageScenario.h"
 #include "tests/support/AllocationFault.h"
-#include "tests/support/Popups.h"
 
 namespace vo {
 namespace {
 
 constexpr wchar_t kSearchField[] = L"voSBTextField";
+constexpr wchar_t kGuaranteeButton[] = L"voTB_BGX";
+constexpr wchar_t kGuaranteeValues[] = LR"(Dynamic\QVO\Settings\BGX)";
 
 using Effects = std::set<std::string>;
 
@@ -58,29 +59,49 @@ class FailingNeighboursOnDesktop : public PageScenario {
     return effects;
   }
 
+  // Start where the shopping guarantee is on, its button, its tile, and the question that turning
+  // it off asks, which the user declines; stop. A session of its own, so that each of its failures
+  // does not cost a whole session of the other kind as well.
+  Effects RunGuaranteeSession() {
+    Effects effects;
+    const auto note = [&](bool happened, const char* effect) {
+      if (happened) effects.insert(effect);
+    };
+    // A Chrome whose locale has the guarantee; the other session's has no preferences.
+    Chrome().WriteExtensions({});
+    Settings().SetDword(kGuaranteeValues, L"BGX_FeatureState_Chrome", 1);
+
+    standin::CHost& host = ReplaceHost(kBrowserTypeChrome);
+    note(host.Attach(m_library.Create<IFeatureModule>(CLSID_UIControllerFeatureModule)) == S_OK,
+         "initialized");
+    SetWindow(host.AddWindow());
+    m_browserWindows.GiveTo(Window());
+    note(host.Module() && host.Module()->StartInstance(Window().Id()) == S_OK, "started");
+    RunPending();
+
+    const bool hasButton = Toolbar().FindById(kGuaranteeButton) != nullptr;
+    note(hasButton, "button");
+    if (hasButton) Window().ClickInToolbar(kGuaranteeButton);
+    {
+      const standin::CWhenShown question{L"#Disable", [&](const standin::CLiveDocument& dialog) {
+                                           note(ClickInView(dialog, "CancelDisable"), "dialog");
+                                         }};
+      note(AnswerPopup("DisableBGX"), "tile");
+    }
+
+    EndHost();
+    DeleteFileW(Chrome().Path().c_str());
+    note(m_library.GetObjectCount() == 0, "nothing left");
+    return effects;
+  }
+
   bool ClickInPage(std::wstring_view element) {
     if (!Window().Page().FindById(element)) return false;
     Window().ClickInPage(element);
     return true;
   }
 
-  // Shows the pop-up that is pending, if there is one, and clicks its button. The click is sent
-  // to the view rather than put on the screen, which is many times faster.
-  static bool AnswerPopup(const char* button) {
-    const HWND popup = FindPopupWindow();
-    if (!popup) return false;
-    if (KillTimer(popup, kPopupTimerDeferredShow))
-      SendMessageW(popup, WM_TIMER, kPopupTimerDeferredShow, 0);
-    const standin::CLiveDocument document{GetWindow(popup, GW_CHILD)};
-    const auto inspector = Query<standin::IElementInspector>(document.Element(button));
-    POINT point{};
-    if (!IsWindowVisible(popup) || !inspector || inspector->GetClickPoint(&point) != S_OK)
-      return false;
-    const LPARAM where = MAKELPARAM(point.x, point.y);
-    SendMessageW(document.View(), WM_LBUTTONDOWN, MK_LBUTTON, where);
-    SendMessageW(document.View(), WM_LBUTTONUP, 0, where);
-    return !IsWindow(popup) || !IsWindowVisible(popup);
-  }
+  using Session = std::function<Effects()>;
 
   // Runs the session with each failure point in turn, until it has one no more, and answers how
   // many it had. The plan fails the point that it is given, counted from the session's start.
@@ -95,49 +116,69 @@ class FailingNeighboursOnDesktop : public PageScenario {
     }
   }
 
+  // The session with each call of the neighbours that it makes failing in turn.
+  void FailEachCall(const Session& run, const Effects& whole) {
+    run();  // learns what the library learns once for the life of the process
+
+    for (const char* operations : {"host.", "qkConf.", "qkPipe."}) {
+      SCOPED_TRACE(operations);
+      const uint32_t before = probe::CallCount(operations);
+      ASSERT_EQ(run(), whole);
+      const uint32_t calls = probe::CallCount(operations) - before;
+
+      const uint32_t failed = FailEachPoint([&](uint32_t skip) {
+        probe::Fail(operations, {.skip = skip, .times = 1});
+        m_effects = run();
+        std::optional<std::string> operation = probe::LastFailedOperation();
+        probe::ClearFaults();
+        return operation;
+      });
+      EXPECT_EQ(failed, calls);
+    }
+  }
+
+  // The session with each allocation of the library's failing in turn.
+  void FailEachAllocation(const Session& run, const Effects& whole) {
+    run();
+    uint32_t allocations = 0;
+    {
+      const CAllocationFault none{UINT32_MAX, m_library.Module()};
+      ASSERT_EQ(run(), whole);
+      allocations = none.AllocationCount();
+    }
+
+    const uint32_t failed = FailEachPoint([&](uint32_t skip) -> std::optional<std::string> {
+      const CAllocationFault fault{skip, m_library.Module()};
+      m_effects = run();
+      if (!fault.HasStruck()) return std::nullopt;
+      return "allocation";
+    });
+    EXPECT_EQ(failed, allocations);
+  }
+
   const CBareBrowserWindows m_browserWindows;
   Effects m_effects;
 };
 
 const Effects kWholeSession{"initialized", "started", "viewed anyway", "pane",
                             "searched",    "offered", "nothing left"};
+const Effects kWholeGuaranteeSession{"initialized", "started", "button",
+                                     "tile",        "dialog",  "nothing left"};
 
 TEST_F(FailingNeighboursOnDesktop, BreakNothingAndLeaveNothingBehind) {
-  RunSession();  // learns what the library learns once for the life of the process
-
-  for (const char* operations : {"host.", "qkConf.", "qkPipe."}) {
-    SCOPED_TRACE(operations);
-    const uint32_t before = probe::CallCount(operations);
-    ASSERT_EQ(RunSession(), kWholeSession);
-    const uint32_t calls = probe::CallCount(operations) - before;
-
-    const uint32_t failed = FailEachPoint([&](uint32_t skip) {
-      probe::Fail(operations, {.skip = skip, .times = 1});
-      m_effects = RunSession();
-      std::optional<std::string> operation = probe::LastFailedOperation();
-      probe::ClearFaults();
-      return operation;
-    });
-    EXPECT_EQ(failed, calls);
-  }
+  FailEachCall([this] { return RunSession(); }, kWholeSession);
 }
 
 TEST_F(FailingNeighboursOnDesktop, OfAllocationsBreakNothingAndLeaveNothingBehind) {
-  RunSession();
-  uint32_t allocations = 0;
-  {
-    const CAllocationFault none{UINT32_MAX, m_library.Module()};
-    ASSERT_EQ(RunSession(), kWholeSession);
-    allocations = none.AllocationCount();
-  }
+  FailEachAllocation([this] { return RunSession(); }, kWholeSession);
+}
 
-  const uint32_t failed = FailEachPoint([&](uint32_t skip) -> std::optional<std::string> {
-    const CAllocationFault fault{skip, m_library.Module()};
-    m_effects = RunSession();
-    if (!fault.HasStruck()) return std::nullopt;
-    return "allocation";
-  });
-  EXPECT_EQ(failed, allocations);
+TEST_F(FailingNeighboursOnDesktop, BreakNothingOfTheShoppingGuarantee) {
+  FailEachCall([this] { return RunGuaranteeSession(); }, kWholeGuaranteeSession);
+}
+
+TEST_F(FailingNeighboursOnDesktop, OfAllocationsBreakNothingOfTheShoppingGuarantee) {
+  FailEachAllocation([this] { return RunGuaranteeSession(); }, kWholeGuaranteeSession);
 }
 
 }  // namespace

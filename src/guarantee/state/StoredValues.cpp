@@ -51,7 +51,14 @@ HRESULT GetFeatureState(BGXFeatureState& state) noexcept {
   state = kBGXFeatureUndecided;
   CHVQSettingsHelper settings;
   RETURN_IF_FAILED(Open(settings));
-  state = BGXFeatureState{DwordOrZero(settings, kFeatureStateValue)};
+  uint32_t value = 0;
+  // Unlike the other values, a state that cannot be read is a failure: the turning off would take
+  // it for off, and tell the user so while the feature is on.
+  if (const HRESULT read = settings.GetDword(kFeatureStateValue, value);
+      FAILED(read) && read != kErrorNotFound) {
+    RETURN_HR(read);
+  }
+  state = BGXFeatureState{value};
   return S_OK;
 }
 

@@ -1,7 +1,8 @@
 // All that the shopping guarantee keeps in the settings store. The values are product-wide, and
 // each call sees them as they are. Any thread may call.
 //
-// A read fails only when the key cannot be opened; a value that cannot be read has its default.
+// A read fails only when the key cannot be opened; a value that cannot be read has its default,
+// except the feature's state, whose read fails then too.
 #pragma once
 
 #include <windows.h>
@@ -28,6 +29,7 @@ inline constexpr OfferValues kSafeSearchOfferValues{L"BGX_SS_Offer_Status_Chrome
                                                     L"BGX_Offer_SS_Remind_Me_Later_clicked_count",
                                                     L"BGX_SS_Offer_LastReminderTime_Chrome"};
 
+// Undecided while no state is stored.
 HRESULT GetFeatureState(BGXFeatureState& state) noexcept;
 // False when the state cannot be read.
 [[nodiscard]] bool IsFeatureEnabled() noexcept;

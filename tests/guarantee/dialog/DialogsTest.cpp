@@ -173,6 +173,22 @@ TEST_F(GuaranteeDialogsOnDesktop, AClickActsOnceSoAFailedStepIsNotTriedAgainBehi
   EXPECT_EQ(TakePings(), L"F=1");
 }
 
+TEST_F(GuaranteeDialogsOnDesktop, AStateThatCannotBeReadAfterTheQuestionIsNotTakenForOff) {
+  StoreEnabled();
+  const Values enabled = StoredValues();
+  const CWhenShown question{L"#Disable", [](const CLiveDocument& dialog) {
+                              probe::Fail("qkConf.GetDword");
+                              EXPECT_TRUE(dialog.Click("CancelDisable"));
+                            }};
+  const CWhenShown notice = ClickInDialog("Done");
+  ASSERT_TRUE(OpenByClick().Click("DisableBGX"));
+  probe::ClearFaults();
+  EXPECT_TRUE(question.HasRun());
+  EXPECT_FALSE(notice.HasRun()) << "the user was told that it is off";
+  EXPECT_EQ(TakePings(), L"F=3 F=1");
+  EXPECT_EQ(StoredValues(), enabled);
+}
+
 TEST_F(GuaranteeDialogsOnDesktop, ActionsAreMatchedWithoutRegardToCase) {
   StoreEnabled();
   const CWhenShown question{
