@@ -18,4 +18,5 @@ foreach(kind EXE SHARED MODULE)
   set(CMAKE_${kind}_LINKER_FLAGS_INIT "-fuse-ld=lld -static -pthread -L${runtime}")
 endforeach()
 
-set(CMAKE_CROSSCOMPILING_EMULATOR wine)
+# Wine, on the desktop that a test names (scripts/with-wine --desktops).
+set(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_CURRENT_LIST_DIR}/../scripts/wine-on-desktop)
