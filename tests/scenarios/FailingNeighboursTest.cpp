@@ -31,12 +31,7 @@ class FailingNeighboursOnDesktop : public PageScenario {
 
     standin::CHost& host = ReplaceHost(kBrowserTypeChrome);
     Rate(VerdictNamed("known-bad"));
-    note(host.Attach(m_library.Create<IFeatureModule>(CLSID_UIControllerFeatureModule)) == S_OK,
-         "initialized");
-    SetWindow(host.AddWindow());
-    m_browserWindows.GiveTo(Window());
-    note(host.Module() && host.Module()->StartInstance(Window().Id()) == S_OK, "started");
-    RunPending();
+    StartWindow(host, effects);
 
     Window().Visit(standin::kStartPage);
     Window().Visit(kSite);
@@ -72,12 +67,7 @@ class FailingNeighboursOnDesktop : public PageScenario {
     Settings().SetDword(kGuaranteeValues, L"BGX_FeatureState_Chrome", 1);
 
     standin::CHost& host = ReplaceHost(kBrowserTypeChrome);
-    note(host.Attach(m_library.Create<IFeatureModule>(CLSID_UIControllerFeatureModule)) == S_OK,
-         "initialized");
-    SetWindow(host.AddWindow());
-    m_browserWindows.GiveTo(Window());
-    note(host.Module() && host.Module()->StartInstance(Window().Id()) == S_OK, "started");
-    RunPending();
+    StartWindow(host, effects);
 
     const bool hasButton = Toolbar().FindById(kGuaranteeButton) != nullptr;
     note(hasButton, "button");
@@ -93,6 +83,19 @@ class FailingNeighboursOnDesktop : public PageScenario {
     DeleteFileW(Chrome().Path().c_str());
     note(m_library.GetObjectCount() == 0, "nothing left");
     return effects;
+  }
+
+  // Gives the host the library and a window with its instance, noting what took effect.
+  void StartWindow(standin::CHost& host, Effects& effects) {
+    if (host.Attach(m_library.Create<IFeatureModule>(CLSID_UIControllerFeatureModule)) == S_OK) {
+      effects.insert("initialized");
+    }
+    SetWindow(host.AddWindow());
+    m_browserWindows.GiveTo(Window());
+    if (host.Module() && host.Module()->StartInstance(Window().Id()) == S_OK) {
+      effects.insert("started");
+    }
+    RunPending();
   }
 
   bool ClickInPage(std::wstring_view element) {
