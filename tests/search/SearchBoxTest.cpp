@@ -268,6 +268,7 @@ TEST_F(SuggestionsOnDesktop, TakeEveryClickOnAnItemAndFollowNone) {
       S_OK);
   EXPECT_TRUE(handled);
   EXPECT_THAT(probe::Records("host.Navigate"), IsEmpty());
+  EXPECT_THAT(Traces(), testing::Contains(HasSubstr(L"no provider to search with")));
   dropDown->Uninitialize();
 }
 

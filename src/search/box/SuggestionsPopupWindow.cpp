@@ -148,6 +148,10 @@ HRESULT CSuggestionsPopupWindow::OnButtonClick(std::wstring_view, const CElement
   // An item's address is the server's text: the engine must never follow it.
   handled = true;
   RETURN_HR_IF(E_INVALIDARG, !source);
+  if (!m_search) {
+    TraceError(L"A suggestion was clicked with no provider to search with");
+    return S_OK;
+  }
   std::ignore = SearchFor(source.Attribute("href"));
   return S_OK;
 }
