@@ -188,6 +188,7 @@ HRESULT CUIControllerImpl::OnStateChanged(StateId id, StateData) noexcept {
       m_statusPane.Close();
     } else if (id == kOpenPaneTimed) {
       const auto anchor = FindToolbarElement(Context().document.Get(), kStatusBarElement);
+      if (!anchor) TraceInfo(L"The pane opens without its anchor {}", kStatusBarElement);
       Guarded([&] { ShowStatusPane(anchor.Get(), kTimedPaneMs); });
     }
   });

@@ -115,6 +115,16 @@ TEST_F(StatusPaneOnDesktop, OpensByItselfForTheRatingThatWasJustSet) {
   EXPECT_EQ(m_toolbar->ShowStatusPaneTimed(), E_FAIL);
 }
 
+TEST_F(StatusPaneOnDesktop, OpensByItselfAlsoWhenItsButtonCannotBeFound) {
+  m_toolbar->SetState(kRatingBrowserWarn, {});
+  EXPECT_EQ(m_toolbar->ShowStatusPaneTimed(), S_OK);
+  probe::Fail("host.GetToolbarElement");
+  RunPending();
+  EXPECT_EQ(WaitForPane().Text("RatingText"), L"This site is unsafe");
+  EXPECT_THAT(Traces(),
+              testing::Contains(testing::HasSubstr(L"without its anchor voTB_StatusBar")));
+}
+
 TEST_F(StatusPaneOnDesktop, ClosesByItselfOnlyWhenItOpenedByItself) {
   const standin::CImportPatch timers{GetModuleHandleW(nullptr), "SetTimer", NoteAutoCloseTimer};
   Open(kRatingBrowserWarn);
