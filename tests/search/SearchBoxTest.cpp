@@ -272,5 +272,28 @@ TEST_F(SuggestionsOnDesktop, TakeEveryClickOnAnItemAndFollowNone) {
   dropDown->Uninitialize();
 }
 
+// Its owner may empty the list that it gave, and the drop-down keeps its selection meanwhile.
+TEST_F(SuggestionsOnDesktop, MarkTheirSelectionOnlyInAListThatHasOne) {
+  const auto dropDown = MakeObject<CSuggestionsPopupWindow>();
+  EXPECT_EQ(dropDown->UpdateActive(), E_FAIL);
+  const auto list = MakeObject<CStringCollection>();
+  const std::vector<std::wstring> texts{L"ab", L"abc"};
+  ASSERT_EQ(list->Assign(texts), S_OK);
+  EXPECT_EQ(dropDown->SetSuggestions(list.Get()), S_OK);
+  ASSERT_EQ(dropDown->Create(Request(L"res://SUGGESTIONSWINDOW.HTM", kPopupKindDropDown)), S_OK);
+  ASSERT_EQ(dropDown->LoadDocument(), S_OK);
+  const standin::CLiveDocument page = ShowPendingPopup();
+  EXPECT_EQ(dropDown->UpdateActive(), E_FAIL) << "nothing is selected yet";
+
+  EXPECT_EQ(dropDown->SelectPrevious(), L"abc");
+  EXPECT_EQ(dropDown->UpdateActive(), S_OK);
+  EXPECT_EQ(page.Attribute("voSBSuggestion0", "active"), L"0");
+  EXPECT_EQ(page.Attribute("voSBSuggestion1", "active"), L"1");
+
+  ASSERT_EQ(list->Assign(std::span<const std::wstring>{}), S_OK);
+  EXPECT_EQ(dropDown->UpdateActive(), E_FAIL);
+  dropDown->Uninitialize();
+}
+
 }  // namespace
 }  // namespace vo

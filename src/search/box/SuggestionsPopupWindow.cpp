@@ -71,7 +71,7 @@ uint32_t CSuggestionsPopupWindow::ShownCount() const noexcept {
 }
 
 HRESULT CSuggestionsPopupWindow::UpdateActive() {
-  RETURN_HR_IF(E_FAIL, !m_list || !m_selectedIndex);
+  RETURN_HR_IF(E_FAIL, !m_selectedIndex || ShownCount() == 0);
   for (uint32_t index = 0; index < ShownCount(); ++index) {
     RETURN_IF_FAILED(FindElement(ToUtf8(SuggestionElementId(index)).c_str())
                          .SetFlag("active", index == m_selectedIndex));
