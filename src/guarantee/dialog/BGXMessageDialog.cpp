@@ -44,7 +44,10 @@ HRESULT CBGXMessageDialog::OnElementEvent(const ElementEvent& event, bool& handl
   }
 
   const std::wstring action = event.source.Attribute("action");
-  if (action.empty()) return S_OK;
+  if (action.empty()) {
+    TraceInfo(L"The dialog's element has no action");
+    return S_OK;
+  }
   RETURN_IF_FAILED(RunAction(action, handled));
   return handled ? S_OK : CModalDialogDocument::OnElementEvent(event, handled);
 }

@@ -229,6 +229,20 @@ TEST_F(GuaranteeDialogsOnDesktop, AClaimLinkWithAnActionOpensTheClaimPageAndThen
   EXPECT_EQ(StoredValues(), enabled);
 }
 
+TEST_F(GuaranteeDialogsOnDesktop, AClaimLinkOfItsOwnOpensTheClaimPageAndClosesTheQuestion) {
+  StoreEnabled();
+  const Values enabled = StoredValues();
+  const CWhenShown question{
+      L"#Disable", [](const CLiveDocument& dialog) { EXPECT_TRUE(dialog.Click("ClaimURL")); }};
+  ASSERT_TRUE(OpenByClick().Click("DisableBGX"));
+  EXPECT_TRUE(question.HasRun());
+  EXPECT_THAT(probe::Records("host.Navigate"),
+              ElementsAre(L"https://guarantee.talvor.example/claim [new window]"));
+  EXPECT_THAT(Traces(), testing::Contains(HasSubstr(L"element has no action")));
+  EXPECT_EQ(TakePings(), L"F=1");
+  EXPECT_EQ(StoredValues(), enabled);
+}
+
 TEST_F(GuaranteeDialogsOnDesktop, APurchasesIdIsShownAndCopiedAsPlainText) {
   const std::wstring id = L"<a id=\"x\">TG-1</a> &amp; \u00E9\u20AC\U0001F600";
   StoreEnabled(L"id-1", L"ada@mail.example");
