@@ -13,6 +13,11 @@ namespace {
 using namespace standin;
 
 constexpr double kFloorLimit = 3;
+// What a page must ask of the host, so what its floor does: the verdict and both switches read
+// afresh before it navigates, when the navigation completes and when its document is complete,
+// and two writes of the toolbar.
+constexpr uint32_t kReadingsAPage = 3;
+constexpr uint32_t kWritesAPage = 2;
 constexpr double kSlowdownLimit = 1.2;
 
 constexpr size_t kPagesPerSample = 10;
@@ -145,9 +150,13 @@ class CPageBench {
     for (int page = 0; page < 3; ++page) m_load();
     m_host.States().AdvanceTime(kSettlingTime);
     RequireToolbarWrite(m_pages);
-    return {.posts = CountCalls("host.PostState", m_rate),
-            .readings = CountCalls("host.GetSiteRating", m_rate),
-            .writes = CountCalls("host.RefreshToolbarElement", m_rate)};
+    const BareWork work{.posts = CountCalls("host.PostState", m_rate),
+                        .readings = CountCalls("host.GetSiteRating", m_rate),
+                        .writes = CountCalls("host.RefreshToolbarElement", m_rate)};
+    // A floor that grew with calls of the library's own would hide them.
+    Require(work.readings == kReadingsAPage && work.writes == kWritesAPage,
+            "a page asks the host more or less often than its ratings need");
+    return work;
   }
 
   CHost& m_host;

@@ -14,10 +14,15 @@ inline std::wstring FinishPage(std::wstring_view type) {
   return Format(L"https://portal.talvor.example/interstitial?type={}&launchpoint=enableall", type);
 }
 
-// Every button of the portal's pages, and the functions that the flow calls. Unlike the sample
-// pages, it leads nowhere by itself.
-inline std::wstring PageWithEveryButton() {
-  return LR"(<html><body functions="secToolbarInstallSuccess homePageInstallSuccess )"
+// Every button of the portal's pages, and the functions that the flow calls, save
+// "showProtectedText" and the two that offer a hardened change, which a test may add. Unlike the
+// sample pages, it leads nowhere by itself.
+inline constexpr wchar_t kHardenedChangeFunctions[] =
+    L"homePageHardenedRegActivate defSearchHardenedRegActivate ";
+
+inline std::wstring PageWithEveryButton(std::wstring_view moreFunctions = {}) {
+  return LR"(<html><body functions="secToolbarInstallSuccess homePageInstallSuccess )" +
+         std::wstring{moreFunctions} +
          L"homePageInstallFail defSearchInstallSuccess defSearchInstallFail keyvaneInstallSuccess "
          LR"(showIeEnableAllButton showKeyvanePopup">)"
          LR"(<i id="enable-safe-search-next"></i><i id="enable-home-page-ok"></i>)"

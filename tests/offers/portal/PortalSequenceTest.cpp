@@ -23,7 +23,7 @@ class PortalSequence : public ScenarioTest {
     StartBrowser(kBrowserTypeIE);
     for (const wchar_t* place :
          {L"portal.talvor.example/client", L"portal.talvor.example/interstitial"}) {
-      Host().Web().SetPage(place, PageWithEveryButton());
+      Host().Web().SetPage(place, PageWithEveryButton(kHardenedChangeFunctions));
     }
     TakeEffects();
   }
@@ -77,8 +77,11 @@ class PortalSequence : public ScenarioTest {
 };
 
 TEST_F(PortalSequence, EnablesAllInTheOrderOfItsSteps) {
-  EXPECT_THAT(Visit(kPortal),
-              ElementsAre(L"secToolbarInstallSuccess", L"showIeEnableAllButton", L"A=0 h=TSPL"));
+  // Both defaults are offered for a hardened change before the page offers to enable all.
+  EXPECT_THAT(
+      Visit(kPortal),
+      ElementsAre(L"secToolbarInstallSuccess", L"homePageHardenedRegActivate",
+                  L"defSearchHardenedRegActivate", L"showIeEnableAllButton", L"A=0 h=TSPL"));
   // The press is counted before the sequence begins with the home page.
   EXPECT_THAT(Press(L"add-all-extensions-ie"),
               ElementsAre(L"C=0 h=TSPL", L"home page", L"event 09", L"installed 0"));
