@@ -64,13 +64,17 @@ HRESULT CFirstRunSetup::SetUp(bool forced) {
   // provider list, its versioned mark and its born date.
   const bool isInternetExplorer = browser == kBrowserTypeIE;
   const std::wstring stillToAdd = AddSearchProviderValueName(major, minor);
+  // A window that cannot register a provider is refused before anything is stamped or recorded.
+  ComPtr<ISearchProvider> providers;
+  RETURN_HR_IF(E_FAIL, isInternetExplorer && FAILED(CSearchProviderImpl::CreateInstance(
+                                                 m_window.browser.Get(), providers.Put())));
   const bool adding = isInternetExplorer && (forced || (wanted && key.DwordOr(stillToAdd, 1) == 1));
   // The date is the provider's, so a window that merely closes leaves it as it is.
   if (isInternetExplorer) StampBornDate(/*overwrite=*/adding);
   if (m_window.toolbar) TRACE_IF_FAILED(m_window.toolbar->RefreshDefaultsState());
   if (!adding) return S_OK;
 
-  const HRESULT added = AddProvider(major);
+  const HRESULT added = AddProvider(*providers, major);
   TRACE_IF_FAILED(AddDoiToHomePage(m_window.browser.Get()));
   // A provider that could not be added is tried again by the next window.
   if (SUCCEEDED(added)) key.WriteDword(stillToAdd, 0);
@@ -100,17 +104,13 @@ bool CFirstRunSetup::SettleSwitches(const CSettingsKey& key) {
   return add == 1;
 }
 
-HRESULT CFirstRunSetup::AddProvider(uint32_t majorVersion) {
+HRESULT CFirstRunSetup::AddProvider(ISearchProvider& providers, uint32_t majorVersion) {
   SearchProviderInfo info;
   RETURN_IF_FAILED(m_searchBox.Control()->GetSearchProviderInfo(info));
   std::wstring url;
   RETURN_IF_FAILED(BuildIESearchUrl(info.providerUrlTemplate, majorVersion, url));
-
-  ComPtr<ISearchProvider> providers;
-  RETURN_HR_IF(
-      E_FAIL, FAILED(CSearchProviderImpl::CreateInstance(m_window.browser.Get(), providers.Put())));
-  return providers->AddProvider(SafeSearchProviderName().c_str(), url.c_str(),
-                                info.providerSuggestUrl.c_str());
+  return providers.AddProvider(SafeSearchProviderName().c_str(), url.c_str(),
+                               info.providerSuggestUrl.c_str());
 }
 
 }  // namespace vo

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "browsers/SearchProviderImpl.h"
 #include "controller/instance/InstanceSettings.h"
 #include "controller/instance/WindowSearchBox.h"
 #include "offers/SearchProviderSetup.h"
@@ -22,7 +23,7 @@ class CFirstRunSetup final : public ISearchProviderSetup {
   // Answers whether the provider is wanted.
   [[nodiscard]] bool SettleSwitches(const CSettingsKey& key);
 
-  HRESULT AddProvider(uint32_t majorVersion);
+  HRESULT AddProvider(ISearchProvider& providers, uint32_t majorVersion);
 
   const CWindowServices& m_window;
   CInstanceSettings& m_settings;

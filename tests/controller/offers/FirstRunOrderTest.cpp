@@ -48,5 +48,13 @@ TEST_F(FirstRunOrder, StampsTheBornDateBeforeTheDefaultsAreRecordedAndMarksTheVe
                                          L"user's key"));                  // the version
 }
 
+TEST_F(FirstRunOrder, StampsAndRecordsNothingInAWindowThatCannotRegisterAProvider) {
+  TakeEffects();
+  // The provider object asks the browser for its kind as it is made.
+  probe::Fail("host.GetBrowserType");
+  EXPECT_EQ(m_parts.setup.SetupSearchProvider(/*forced=*/true), E_FAIL);
+  EXPECT_THAT(TakeEffects(), ElementsAre(L"user's key"));  // the switches, and no born date
+}
+
 }  // namespace
 }  // namespace vo
