@@ -64,7 +64,7 @@ HRESULT CFirstRunSetup::SetUp(bool forced) {
   // provider list, its versioned mark and its born date.
   const bool isInternetExplorer = browser == kBrowserTypeIE;
   const std::wstring stillToAdd = AddSearchProviderValueName(major, minor);
-  // A window that cannot register a provider is refused before anything is stamped or recorded.
+  // A window that cannot register a provider is refused before its born date or defaults change.
   ComPtr<ISearchProvider> providers;
   RETURN_HR_IF(E_FAIL, isInternetExplorer && FAILED(CSearchProviderImpl::CreateInstance(
                                                  m_window.browser.Get(), providers.Put())));
