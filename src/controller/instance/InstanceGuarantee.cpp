@@ -46,6 +46,7 @@ void CInstanceGuarantee::ClearShoppingGuaranteeRating() noexcept {
   }
 }
 
+// A guarantee rating that cannot be read counts as none, and never ends the handling of a page.
 void CInstanceGuarantee::UpdateShoppingGuaranteeRating() noexcept {
   const ComPtr<CBGXUICtrlImpl> control = Control();
   if (!control) return;
