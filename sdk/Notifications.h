@@ -36,6 +36,7 @@ struct INotifyEventItem : INotifyEvent {
 
   // The copy is the caller's to free, and may be null.
   virtual HRESULT GetText(BSTR* text) noexcept = 0;
+  // Peers only read and count an item; its destruction and module lock stay the library's.
   virtual HRESULT GetValue(uint32_t* value) noexcept = 0;
 };
 
