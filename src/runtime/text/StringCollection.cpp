@@ -7,6 +7,7 @@ namespace vo {
 
 HRESULT CStringCollection::Assign(std::span<const Bstr> strings) noexcept {
   return Guarded(E_FAIL, [&]() -> HRESULT {
+    // Copied aside first: a copy that fails must not leave a list that is part old, part new.
     std::vector<Bstr> copies;
     for (const Bstr& text : strings) {
       RETURN_HR_IF(E_FAIL, FAILED(text.CopyTo(copies.emplace_back().Put())));

@@ -52,6 +52,8 @@ TEST_F(EventNotifier, TheFlagChoosesTheEnvelopesCodeAndTheItemsType) {
   EXPECT_THAT(probe::Records("host.Post"), ElementsAre(L"8 600", L"8 700"));
   EXPECT_EQ(Posted(600), L"1 true 3002 blocked 4");
   EXPECT_EQ(Posted(700), L"1 true 3003 (null) 0");
+  EXPECT_THAT(Traces(), testing::Contains(testing::EndsWith(L"An event of value 0 without its flag "
+                                                            L"is not posted")));
 }
 
 TEST_F(EventNotifier, EventsAreDroppedUnlessTheirThreadIsAnInternetExplorerWindows) {
