@@ -190,8 +190,11 @@ TEST_F(WebData, AnswersAPageWithTheValuesItNames) {
   std::vector<std::wstring> values;
   EXPECT_EQ(Ask({L"Product", L"VERSION", L"psn", nullptr}, values), S_OK);
   EXPECT_THAT(values, ElementsAre(L"Talvor Shield Plus", L"22.5.0.10", L"PSN7K2M4Q9X1", L""));
+  EXPECT_THAT(Traces(), Contains(HasSubstr(L"A name of variant type 20")));
   EXPECT_EQ(Ask({}, values), E_FAIL);
+  EXPECT_THAT(Traces(), Contains(HasSubstr(L"A page asked for 0 names")));
   EXPECT_EQ(Ask({L"a", L"b", L"c", L"d", L"e"}, values), E_FAIL);
+  EXPECT_THAT(Traces(), Contains(HasSubstr(L"A page asked for 5 names")));
 
   const ArrayVariant request{VT_VARIANT, 1};
   ArrayVariant bytes{VT_UI1, 2};

@@ -75,6 +75,7 @@ HRESULT CFirstRunSetup::SetUp(bool forced) {
   if (!adding) return S_OK;
 
   const HRESULT added = AddProvider(*providers, major);
+  // The page as built carries its born date, so only a product page from before that is replaced.
   TRACE_IF_FAILED(AddDoiToHomePage(m_window.browser.Get()));
   // A provider that could not be added is tried again by the next window.
   if (SUCCEEDED(added)) key.WriteDword(stillToAdd, 0);

@@ -31,6 +31,7 @@ std::span<VARIANT> ElementsOf(SAFEARRAY& array) noexcept {
 }
 
 std::wstring ValueFor(const VARIANT& name) {
+  if (V_VT(&name) != VT_BSTR) TraceError(L"A name of variant type {}", V_VT(&name));
   const std::wstring_view text = ViewOf(V_VT(&name) == VT_BSTR ? V_BSTR(&name) : nullptr);
   if (EqualsNoCase(text, L"product")) return GetProductName();
   if (EqualsNoCase(text, L"version")) return GetVersionFolder();
@@ -40,7 +41,10 @@ std::wstring ValueFor(const VARIANT& name) {
 }
 
 UniqueArray BuildReply(std::span<const VARIANT> names) {
-  if (names.empty() || names.size() > kMostNames) return {};
+  if (names.empty() || names.size() > kMostNames) {
+    TraceError(L"A page asked for {} names", names.size());
+    return {};
+  }
   UniqueArray reply{SafeArrayCreateVector(VT_VARIANT, 0, static_cast<ULONG>(names.size()))};
   for (size_t index = 0; reply && index < names.size(); ++index) {
     VARIANT& value = ElementsOf(*reply.Get())[index];

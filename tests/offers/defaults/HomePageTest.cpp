@@ -71,6 +71,10 @@ TEST_F(HomePageTest, UpkeepLeavesAloneTheUsersOwnPageAndOneThatLacksNothing) {
     EXPECT_EQ(AddDoiToHomePage(Browser()), S_FALSE);
     EXPECT_EQ(HomePage(), page);
   }
+  // The page as built names its born date, even an empty one.
+  HomePage() = GetHomePageUrl();
+  EXPECT_EQ(AddDoiToHomePage(Browser()), S_FALSE);
+  EXPECT_THAT(probe::Records("host.SetHomePage"), IsEmpty());
 }
 
 TEST_F(HomePageTest, ThePartnerCodeIsAddedOnceToThePageInItsOwnCaseAndKeepsTheChoiceForNewTabs) {
