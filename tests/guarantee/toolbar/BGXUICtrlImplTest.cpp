@@ -196,6 +196,10 @@ TEST_F(GuaranteeButton, WhatWasQueuedOrComesAfterTheEndDoesNothing) {
   EXPECT_EQ(m_control->EvaluateOffer(false), kBGXShowNothing);
   EXPECT_EQ(m_control->ShowOfferPage(kBGXPageOffer, true, false), E_FAIL);
   EXPECT_EQ(m_control->OnDocumentComplete(), E_FAIL);
+  bool handled = false;
+  const ComPtr<IQkDataCollection2> message = qk::CreateDataCollection();
+  EXPECT_EQ(m_control->OnElementEvent(kToolbarMessage, L"", nullptr, message.Get(), &handled),
+            E_POINTER);
 }
 
 }  // namespace
