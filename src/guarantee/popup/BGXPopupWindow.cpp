@@ -148,7 +148,7 @@ HRESULT CBGXPopupWindow::CreatePage(IUIExtensionSrvc& service, const wchar_t* ur
 HRESULT CBGXPopupWindow::ShowPage(BGXPageKind kind, const PagePlacement& placement,
                                   bool automatic) noexcept {
   ComPtr<IUIExtensionSrvc> service;
-  RETURN_IF_FAILED(RequireExtensionService(service));
+  RETURN_HR_IF(E_FAIL, FAILED(RequireExtensionService(service)));
   RETURN_HR_IF(E_FAIL, (automatic || m_openedAutomatically) && !NoOtherProductWindowOpen());
   if (automatic) m_openedAutomatically = true;
   RETURN_IF_FAILED(CreatePage(*service, UrlOf(kind), placement));

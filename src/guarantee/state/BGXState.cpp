@@ -24,6 +24,7 @@ HRESULT CBGXState::ApplyToToolbar(IToolbarDocument& toolbar) const noexcept {
     TraceInfo(L"The toolbar has no {} yet", kGuaranteeButtonId);
     return E_FAIL;
   }
+  // Not refreshed after a failed write, which leaves the rating to be written again.
   RETURN_IF_FAILED(button->SetAttribute(L"bgxRating", m_display.statusClass.c_str()));
   RETURN_HR(button->Refresh());
 }

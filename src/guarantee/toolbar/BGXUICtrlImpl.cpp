@@ -155,7 +155,7 @@ HRESULT CBGXUICtrlImpl::OnDocumentComplete() noexcept {
 HRESULT CBGXUICtrlImpl::OnElementEvent(ToolbarEventCode code, const wchar_t* elementId,
                                        IToolbarElement*, IOrvBase* data, bool*) noexcept {
   RETURN_HR_IF(E_INVALIDARG, !elementId);
-  HRESULT result = code == kToolbarMessage ? E_FAIL : S_OK;
+  HRESULT result = code == kToolbarMessage ? E_POINTER : S_OK;
   Run([&] {
     if (code == kToolbarMessage) {
       result = OnExtensionMessage(data);

@@ -200,7 +200,7 @@ TEST_F(GuaranteePagesOnDesktop,
 
 TEST_F(GuaranteePagesOnDesktop, WhatTheHostHadNoServiceForLeavesNoTrace) {
   Host().Services().Remove<IUIExtensionSrvc>(Window().Id());
-  EXPECT_HRESULT_FAILED(m_control->ShowOfferPage(kBGXPageOffer, true, /*automatic=*/true));
+  EXPECT_EQ(m_control->ShowOfferPage(kBGXPageOffer, true, /*automatic=*/true), E_FAIL);
   EXPECT_HRESULT_FAILED(m_control->ShowNotification(kBGXNotifyEnableSuccess));
   EXPECT_HRESULT_FAILED(m_control->ShowNotification(kBGXNotifyEligibleSite));
 

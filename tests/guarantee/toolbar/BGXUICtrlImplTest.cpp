@@ -74,6 +74,12 @@ TEST_F(GuaranteeButton, WritesARatingOnceUntilItIsForcedOrTheAccountHeldItBack) 
   probe::ClearFaults();
   EXPECT_EQ(writes(kBGXSiteFull, false), 1U) << "so is one for a button that was not there";
   EXPECT_EQ(ButtonAttribute(L"bgxRating"), L"7");
+
+  probe::Fail("host.SetToolbarAttribute");
+  EXPECT_EQ(writes(kBGXSiteAnywhere, false), 0U);
+  probe::ClearFaults();
+  EXPECT_EQ(writes(kBGXSiteAnywhere, false), 1U) << "and one that could not be written";
+  EXPECT_EQ(ButtonAttribute(L"bgxRating"), L"1");
 }
 
 TEST_F(GuaranteeButton, IsKnownByItsIdInAnyCaseAndOnlyByAClick) {
@@ -196,6 +202,10 @@ TEST_F(GuaranteeButton, WhatWasQueuedOrComesAfterTheEndDoesNothing) {
   EXPECT_EQ(m_control->EvaluateOffer(false), kBGXShowNothing);
   EXPECT_EQ(m_control->ShowOfferPage(kBGXPageOffer, true, false), E_FAIL);
   EXPECT_EQ(m_control->OnDocumentComplete(), E_FAIL);
+  bool handled = false;
+  const ComPtr<IQkDataCollection2> message = qk::CreateDataCollection();
+  EXPECT_EQ(m_control->OnElementEvent(kToolbarMessage, L"", nullptr, message.Get(), &handled),
+            E_POINTER);
 }
 
 }  // namespace
