@@ -236,6 +236,7 @@ void CPopupWindowImpl::MoveTo(const RECT& rect, UINT extraViewFlags) noexcept {
 void CPopupWindowImpl::Appear() noexcept {
   if (!m_content.HasViewWindow()) {
     TraceError(L"The pop-up has lost its view");
+    // Closed, not only emptied: a hidden window would keep its hooks and be in the way of others.
     Close(/*onlyIfOpen=*/true, /*restoreFocus=*/false);
     return;
   }

@@ -155,6 +155,15 @@ TEST_F(PopupWindowOnDesktop, AMissingDocumentIsAFailureAndLeavesNoWindow) {
   ExpectNothingOpen();
 }
 
+TEST_F(PopupWindowOnDesktop, OneWhoseViewHasGoneBeforeItCouldShowIsClosedWithItsHooks) {
+  ASSERT_EQ(Load(*m_client, Request(kAnyDocument, kPopupKindNotification)), S_OK);
+  ASSERT_TRUE(DestroyWindow(GetWindow(FindPopupWindow(), GW_CHILD)));
+  SendMessageW(FindPopupWindow(), WM_TIMER, kPopupTimerDeferredShow, 0);
+  EXPECT_THAT(m_client->heard, ElementsAre(L"complete", L"dismiss"));
+  EXPECT_EQ(State(), kPopupClosed);
+  ExpectNothingOpen();
+}
+
 TEST_F(PopupWindowOnDesktop, AStepThatFailsEndsCreateBeforeTheWindowHoldsItsClient) {
   EXPECT_EQ(m_client->Create(Request(nullptr, kPopupKindNotification)), E_INVALIDARG);
   EXPECT_FALSE(m_client->HasWindow());
