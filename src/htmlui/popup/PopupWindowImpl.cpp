@@ -204,6 +204,7 @@ HRESULT CPopupWindowImpl::LoadDocument() noexcept {
 }
 
 HRESULT CPopupWindowImpl::ShowDeferred() noexcept {
+  // Without a window the timers would be the thread's, and would never be killed.
   if (m_state == kPopupClosed) return S_FALSE;
   SetTimer(Handle(), kPopupTimerDeferredShow, kDeferredShowDelay, nullptr);
   SetTimer(Handle(), kPopupTimerRaise, kRaiseDelay, nullptr);

@@ -106,6 +106,7 @@ TEST_F(PopupWindowOnDesktop, FollowsItsDocumentAndItsOwnersLeftEdge) {
 TEST_F(PopupWindowOnDesktop, ClosesItselfAfterATimeThatWasSetWhileItWasOpen) {
   EXPECT_EQ(m_client->SetAutoCloseTimeout(1), E_FAIL);
   EXPECT_EQ(NewPopup()->SetAutoCloseTimeout(1), S_FALSE);
+  EXPECT_EQ(NewPopup()->ShowDeferred(), S_FALSE);
   Open(kPopupKindNotification);
   EXPECT_EQ(m_client->SetAutoCloseTimeout(60'000), S_OK);
   EXPECT_EQ(m_client->SetAutoCloseTimeout(0), S_OK);
