@@ -204,6 +204,7 @@ HRESULT CPopupWindowImpl::LoadDocument() noexcept {
 }
 
 HRESULT CPopupWindowImpl::ShowDeferred() noexcept {
+  // Without a window the timers would be the thread's, and would never be killed.
   if (m_state == kPopupClosed) return S_FALSE;
   SetTimer(Handle(), kPopupTimerDeferredShow, kDeferredShowDelay, nullptr);
   SetTimer(Handle(), kPopupTimerRaise, kRaiseDelay, nullptr);
@@ -236,6 +237,7 @@ void CPopupWindowImpl::MoveTo(const RECT& rect, UINT extraViewFlags) noexcept {
 void CPopupWindowImpl::Appear() noexcept {
   if (!m_content.HasViewWindow()) {
     TraceError(L"The pop-up has lost its view");
+    // Closed, not only emptied: a hidden window would keep its hooks and be in the way of others.
     Close(/*onlyIfOpen=*/true, /*restoreFocus=*/false);
     return;
   }

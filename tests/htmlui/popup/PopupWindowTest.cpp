@@ -106,6 +106,7 @@ TEST_F(PopupWindowOnDesktop, FollowsItsDocumentAndItsOwnersLeftEdge) {
 TEST_F(PopupWindowOnDesktop, ClosesItselfAfterATimeThatWasSetWhileItWasOpen) {
   EXPECT_EQ(m_client->SetAutoCloseTimeout(1), E_FAIL);
   EXPECT_EQ(NewPopup()->SetAutoCloseTimeout(1), S_FALSE);
+  EXPECT_EQ(NewPopup()->ShowDeferred(), S_FALSE);
   Open(kPopupKindNotification);
   EXPECT_EQ(m_client->SetAutoCloseTimeout(60'000), S_OK);
   EXPECT_EQ(m_client->SetAutoCloseTimeout(0), S_OK);
@@ -152,6 +153,15 @@ TEST_F(PopupWindowOnDesktop, AMissingDocumentIsAFailureAndLeavesNoWindow) {
   ASSERT_EQ(m_client->Create(Request(L"res://MISSING.HTML", kPopupKindToolbarPanel)), S_OK);
   EXPECT_HRESULT_FAILED(m_client->LoadDocument());
   EXPECT_THAT(m_client->heard, ElementsAre(L"dismiss"));
+  ExpectNothingOpen();
+}
+
+TEST_F(PopupWindowOnDesktop, OneWhoseViewHasGoneBeforeItCouldShowIsClosedWithItsHooks) {
+  ASSERT_EQ(Load(*m_client, Request(kAnyDocument, kPopupKindNotification)), S_OK);
+  ASSERT_TRUE(DestroyWindow(GetWindow(FindPopupWindow(), GW_CHILD)));
+  SendMessageW(FindPopupWindow(), WM_TIMER, kPopupTimerDeferredShow, 0);
+  EXPECT_THAT(m_client->heard, ElementsAre(L"complete", L"dismiss"));
+  EXPECT_EQ(State(), kPopupClosed);
   ExpectNothingOpen();
 }
 
