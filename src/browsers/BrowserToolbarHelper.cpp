@@ -34,6 +34,7 @@ DWORD ProcessOf(HWND window) {
 }  // namespace
 
 HRESULT GetChromeToolbarState(ChromeToolbarState& state) noexcept {
+  TraceInfo(L"Looking up Chrome's toolbar");
   state = {};
   return Guarded(E_OUTOFMEMORY, [&] {
     std::wstring extensionId;
@@ -44,7 +45,11 @@ HRESULT GetChromeToolbarState(ChromeToolbarState& state) noexcept {
     if (state.chromeInstalled) GetChromeExtensionState(extensionId.c_str(), extension);
     state.extensionEnabled = extension == kChromeExtStateEnabled;
     state.extensionInstalled = state.extensionEnabled || extension == kChromeExtStateDisabledByUser;
-    return state.extensionEnabled ? IsChromeToolbarVisible(state.toolbarVisible) : S_OK;
+    if (!state.extensionEnabled) {
+      TraceInfo(L"The toolbar's extension {} is not enabled in Chrome", extensionId);
+      return S_OK;
+    }
+    return IsChromeToolbarVisible(state.toolbarVisible);
   });
 }
 

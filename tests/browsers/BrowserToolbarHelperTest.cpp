@@ -26,6 +26,8 @@ TEST_F(BrowserToolbarHelperTest, EachStepOfChromesToolbarNeedsTheOneBefore) {
   EXPECT_EQ(ToolbarState(), "chrome");
   InstallToolbarExtension(false);
   EXPECT_EQ(ToolbarState(), "chrome installed");
+  EXPECT_THAT(Traces(), testing::Contains(HasSubstr(L"Looking up Chrome's toolbar")));
+  EXPECT_THAT(Traces().back(), HasSubstr(L"not enabled"));
 
   InstallToolbarExtension(true);
   Settings().SetDword(m_userKey, L"ChromeToolbarVisible", 2);

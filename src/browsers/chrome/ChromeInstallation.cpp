@@ -26,9 +26,12 @@ bool IsChromeAt(const std::wstring& program) {
 HRESULT GetInstallLocation(HKEY hive, std::wstring& folder) {
   CRegistryKey key;
   const REGSAM view = qk::IsWindows64Bit() ? KEY_WOW64_64KEY : 0;
-  RETURN_IF_WIN32_ERROR(key.Open(hive, kUninstallKey, KEY_READ | view));
-  RETURN_IF_WIN32_ERROR(key.QueryString(L"InstallLocation", folder));
-  return S_OK;
+  LSTATUS status = key.Open(hive, kUninstallKey, KEY_READ | view);
+  if (status == ERROR_SUCCESS) status = key.QueryString(L"InstallLocation", folder);
+  if (status == ERROR_SUCCESS) return S_OK;
+  TraceError(L"No InstallLocation in {}\\{}: error {}",
+             hive == HKEY_LOCAL_MACHINE ? L"HKLM" : L"HKCU", kUninstallKey, status);
+  return HRESULT_FROM_WIN32(status);
 }
 
 bool IsChromeInstalledInHive(HKEY hive) {

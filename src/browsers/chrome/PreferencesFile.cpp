@@ -50,7 +50,8 @@ HRESULT FindChromePreferencesFile(PreferencesFile& file, ChromePrefsFileTest tes
       }
     }
   }
-  RETURN_HR(E_FAIL);
+  TraceError(L"No preferences file of Chrome will do; the last one looked for is {}", file.path);
+  return E_FAIL;
 }
 
 HRESULT CheckExclusiveAccess(const PreferencesFile& file) noexcept {

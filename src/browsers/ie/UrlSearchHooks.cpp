@@ -37,6 +37,7 @@ HRESULT MoveUrlSearchHookToFront(const wchar_t* hook) {
   CRegistryKey key;
   RETURN_HR_IF(
       E_FAIL, key.Open(HKEY_CURRENT_USER, kHooksKey, KEY_QUERY_VALUE | KEY_WRITE) != ERROR_SUCCESS);
+  // A hook that could not be written or moved is reported, not taken for done.
   RETURN_HR_IF(E_FAIL, key.SetString(hook, {}) != ERROR_SUCCESS);
 
   // A new value goes to the end. They are moved one by one, so that a failure cannot lose them all.

@@ -63,7 +63,11 @@ HRESULT ApplyUrlParamService(std::wstring& url) {
   RETURN_HR_IF(E_FAIL, !service);
   ComPtr<IQkDataElement> answer;
   RETURN_IF_FAILED(service->AddParameters(url.c_str(), kAllUrlParams, answer.Put()));
-  if (!ViewOf(answer).empty()) url = ViewOf(answer);
+  if (ViewOf(answer).empty()) {
+    TraceInfo(L"The URL parameter service leaves the link as it is");
+    return S_OK;
+  }
+  url = ViewOf(answer);
   return S_OK;
 }
 

@@ -115,6 +115,7 @@ HRESULT CBrowserSettingsHelper::EnsureToolbarDefaults() noexcept {
 }
 
 HRESULT CBrowserSettingsHelper::EnsureDefaultSearchDefaults() noexcept {
+  // Running out of memory leaves defaults unwritten, which is no success.
   return Guarded(E_OUTOFMEMORY, [&] {
     CSettingsKey key;
     RETURN_IF_FAILED(OpenOrCreateKey(m_paths.defaultSearch, key));

@@ -1,4 +1,5 @@
 #include "browsers/chrome/ChromeInstallation.h"
+#include "support/Format.h"
 #include "support/Text.h"
 #include "tests/support/ProductTest.h"
 
@@ -9,6 +10,12 @@ using ChromeInstallationTest = ProductTest;
 
 TEST_F(ChromeInstallationTest, BelievesARegistrationOnlyWhereTheProgramIs) {
   EXPECT_FALSE(IsChromeInstalled());
+  for (const wchar_t* hive : {L"HKLM", L"HKCU"}) {
+    EXPECT_THAT(
+        Traces(),
+        testing::Contains(HasSubstr(Format(
+            LR"({}\SOFTWARE\Microsoft\Windows\CurrentVersion\Uninstall\Google Chrome)", hive))));
+  }
 
   const CRegistryKey machine = TestKey(
       HKEY_LOCAL_MACHINE, LR"(Software\Microsoft\Windows\CurrentVersion\Uninstall\Google Chrome)");

@@ -97,6 +97,9 @@ TEST_F(ChromeProfileTest, AnswersFromCompactAndPrettyFiles) {
 TEST_F(ChromeProfileTest, TakesTheFirstFileThatHoldsExtensionSettings) {
   EXPECT_EQ(StateOf(kSafeSearchExtensionId), std::pair(E_FAIL, kChromeExtStateNoPreferences));
   EXPECT_THAT(Traces().back(), HasSubstr(L"has state 5")) << "no more than information";
+  EXPECT_THAT(Traces(),
+              testing::Contains(HasSubstr(
+                  LR"(Application Data\Google\Chrome\User Data\Default\Protected Preferences)")));
 
   const auto withState = [](std::string_view state) {
     return R"({"extensions":{"settings":{"id":{"state":)" + std::string{state} + "}}}}";

@@ -42,6 +42,7 @@ TEST_F(PortalLinkTest, DoesWithoutTheSurveyAndTheServicesAnswer) {
   probe::Fail("qkUrl.AddParameters", {.result = kFrameworkOk});
   Settings().SetDword(kOptionsKey, L"DisableExtensionFeedback", 1);
   EXPECT_TRUE(Link(kBrowserTypeChrome).ends_with(L"&doi=2021-03-05"));
+  EXPECT_THAT(Traces(), testing::Contains(HasSubstr(L"leaves the link as it is")));
   Settings().DeleteValue(kOptionsKey, L"DisableExtensionFeedback");
   EXPECT_TRUE(Link(kBrowserTypeChrome).ends_with(L"&doi=2021-03-05"));
 }
