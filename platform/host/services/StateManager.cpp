@@ -115,7 +115,7 @@ HRESULT CStateManager::KillTimer(StateCookie cookie, TimerHandle timer) noexcept
   if (found == timers.end()) return S_FALSE;
   killed = std::move(found->state);
   timers.erase(found);
-  return S_OK;
+  return Attempt([&] { probe::Record("host.KillTimer", std::to_wstring(killed.id)); });
 }
 
 bool CStateManager::EndSubscription(StateCookie cookie) {

@@ -43,6 +43,7 @@ HRESULT CBlockPageNavigator::NavigateToBlockPage(RatingState state, bool replace
   } else if (SUCCEEDED(Guarded(E_OUTOFMEMORY, [&] { return OpenBlockPage(state, replace); }))) {
     return S_OK;
   }
+  // A block page that cannot be opened still keeps the stopped page away.
   RETURN_HR(m_window.browser->Navigate(kBlankPageUrl, kNavigateSameWindow, replace));
 }
 

@@ -42,9 +42,15 @@ void CInstanceTimers::Kill(InstanceStateId id) noexcept {
   }
 }
 
-// Those of 9 and 10 too: a timer that outlives the window would call an instance that has gone.
+// Those of 9 and 10 too, last: a timer that outlives the window would call an instance that has
+// gone.
 void CInstanceTimers::KillAll() noexcept {
-  for (const Timer& timer : kTimers) Kill(timer.id);
+  for (const InstanceStateId id :
+       {kInstStateBrowserFlag, kInstStateRefreshDefaults, kInstStateSafeSearchOffer,
+        kInstStateOfferPopup, kInstStateBrowserSettingsDate, kInstStateRecheck,
+        kInstStateBGXOfferPage, kInstStateBGXEnable, kInstStatePopupReposition}) {
+    Kill(id);
+  }
 }
 
 }  // namespace vo

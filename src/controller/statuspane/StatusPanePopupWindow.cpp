@@ -135,6 +135,7 @@ HRESULT CStatusPanePopupWindow::OnButtonClick(std::wstring_view id, const CEleme
   const std::wstring action = source.Attribute("action");
   handled = true;
 
+  if (id.empty()) return S_OK;
   if (EqualsNoCase(id, L"Help")) {
     if (!OpenHelp(/*restoreFocus=*/false)) Close(/*onlyIfOpen=*/true, /*restoreFocus=*/false);
   } else if (EqualsNoCase(action, L"closePopup")) {

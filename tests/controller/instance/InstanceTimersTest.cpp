@@ -145,5 +145,26 @@ TEST_F(InstanceTimers, TheShoppingGuaranteeIsTriedAgainAfterFiveSeconds) {
   recorder->Unsubscribe();
 }
 
+TEST_F(InstanceTimers, AreKilledInTheirOwnOrderAndNoneTwice) {
+  const auto recorder = MakeObject<CStateRecorder>();
+  ASSERT_EQ(recorder->Subscribe(Window().Id(), UIHost()), S_OK);
+  CInstanceTimers timers{*recorder};
+  for (const InstanceStateId id :
+       {kInstStateRefreshDefaults, kInstStateBrowserFlag, kInstStateOfferPopup, kInstStateRecheck,
+        kInstStateSafeSearchOffer, kInstStateBrowserSettingsDate, kInstStateBGXOfferPage,
+        kInstStateBGXEnable, kInstStatePopupReposition}) {
+    timers.Start(id);
+  }
+  EXPECT_THAT(probe::TakeRecords("host.KillTimer"), IsEmpty());
+
+  timers.KillAll();
+  timers.KillAll();
+  EXPECT_THAT(probe::Records("host.KillTimer"),
+              ElementsAre(L"2", L"1", L"6", L"3", L"7", L"5", L"8", L"9", L"10"));
+  AdvanceTimers(10s);
+  EXPECT_THAT(recorder->states, IsEmpty());
+  recorder->Unsubscribe();
+}
+
 }  // namespace
 }  // namespace vo

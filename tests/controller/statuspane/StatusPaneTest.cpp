@@ -271,6 +271,22 @@ TEST_F(StatusPaneOnDesktop, FollowsALearnMoreLinkOnlyWhenOneIsConfigured) {
   EXPECT_THAT(probe::Records("host.Navigate"), ElementsAre(L"https://more.example/ [new window]"));
 }
 
+TEST_F(StatusPaneOnDesktop, LeavesAButtonWithoutAnIdAlone) {
+  Settings().SetString(kGuaranteeConfigurationKey, L"LearnMoreLink", L"https://more.example/");
+  const CLiveDocument pane = Open(kRatingShopSafe);
+  const auto button = pane.Element("ClosePane");
+  ASSERT_TRUE(button);
+  button->RemoveAttribute("id");
+  for (const wchar_t* action : {L"closePopup", L"LearnMoreLink"}) {
+    SCOPED_TRACE(testing::PrintToString(action));
+    button->SetAttribute("action", action);
+    ASSERT_TRUE(pane.Click("button.close"));
+    standin::PumpMessages();
+    EXPECT_TRUE(pane.IsOpen());
+  }
+  EXPECT_THAT(probe::Records("host.Navigate"), IsEmpty());
+}
+
 TEST_F(StatusPaneOnDesktop, OffersToTurnProtectionOnBehindThePassword) {
   EXPECT_FALSE(Open(kRatingProtectionOff).Shows("ErrorButton"));
 
