@@ -146,6 +146,7 @@ HRESULT CUIControllerInstance::Dispatch(StateId id, StateData data) {
     case kInstStateBGXOfferPage: return m_guarantee.OfferAutomatically();
     case kInstStateBGXEnable: m_guarantee.RetryEnabling(); break;
     case kInstStatePopupReposition:
+      TraceInfo(L"Window {} shows its guide at Chrome's settings bubble", m_window.id);
       TRACE_IF_FAILED(m_keepChangeGuide.ShowChromeKeepChangeDialog());
       break;
     default: RecheckPage(id, data); break;
