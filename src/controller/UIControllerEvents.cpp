@@ -211,7 +211,10 @@ HRESULT CUIControllerInstance::OnBrowserWindowChanged(IBrowserWindowChangedEvent
   TRACE_IF_FAILED(event->GetValue(&setting));
 
   m_timers.Kill(kInstStatePopupReposition);
-  if (m_keepChangeGuide.LocateSettingsBubble(KeepChangeState{setting})) {
+  const bool found = m_keepChangeGuide.LocateSettingsBubble(KeepChangeState{setting});
+  TraceInfo(L"Window {} looked for Chrome's settings bubble of change {}: found {}", m_window.id,
+            setting, found);
+  if (found) {
     m_timers.Start(kInstStatePopupReposition);
   } else {
     TRACE_IF_FAILED(event->Complete());

@@ -146,9 +146,10 @@ HRESULT CUIControllerInstance::Dispatch(StateId id, StateData data) {
     case kInstStateBGXOfferPage: return m_guarantee.OfferAutomatically();
     case kInstStateBGXEnable: m_guarantee.RetryEnabling(); break;
     case kInstStatePopupReposition:
+      TraceInfo(L"Window {} shows its guide at Chrome's settings bubble", m_window.id);
       TRACE_IF_FAILED(m_keepChangeGuide.ShowChromeKeepChangeDialog());
       break;
-    default: RecheckPage(data); break;
+    default: RecheckPage(id, data); break;
   }
   return S_OK;
 }
@@ -159,9 +160,10 @@ HRESULT CUIControllerInstance::AnswerRatingRequest(StateData data) {
   return m_updater.UpdateRating(*request);
 }
 
-void CUIControllerInstance::RecheckPage(StateData navigationIndex) noexcept {
+void CUIControllerInstance::RecheckPage(StateId id, StateData navigationIndex) noexcept {
   if (navigationIndex != m_navigation.Index()) {
-    TraceInfo(L"Window {} is no longer in navigation {}", m_window.id, navigationIndex);
+    TraceInfo(L"Window {} drops state {} of navigation {}: it is in navigation {}", m_window.id, id,
+              navigationIndex, m_navigation.Index());
     return;
   }
   m_requests.PostRatingRequest(m_navigation.CurrentUrl().c_str(), kRatingStagePageCheck,

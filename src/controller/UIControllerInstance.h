@@ -95,7 +95,7 @@ class CUIControllerInstance final : public CObject<IUIExtensionClient, CStateSub
   // States and timers.
   HRESULT Dispatch(StateId id, StateData data);
   HRESULT AnswerRatingRequest(StateData data);
-  void RecheckPage(StateData navigationIndex) noexcept;
+  void RecheckPage(StateId id, StateData navigationIndex) noexcept;
   void ReadToolbarVisibility() noexcept;
 
   // IToolbarSite

@@ -30,6 +30,7 @@ void CRatingCounter::CountRating(const wchar_t* url, RatingState state,
   m_lastCountedRating = state;
 
   const bool viewedAnyway = outcome == RatingOutcome::kViewedAnyway;
+  // Only a threat has a ping, so a harmless page does not read the switches that one would need.
   if (IsThreatRating(state)) SendRatingTelemetry(url, state, viewedAnyway);
   m_submissions.RecordSubmission(state, viewedAnyway);
   if (const wchar_t* counter = CounterFor(state, viewedAnyway)) IncrementCounter(counter);

@@ -119,6 +119,20 @@ TEST_F(InstanceTimersOnDesktop, DoTheirWorkWhenTheirTimeHasComeAndNotBefore) {
   }
 }
 
+TEST_F(InstanceTimersOnDesktop, TellWhetherChromesBubbleWasFoundAndWhenItsGuideIsDue) {
+  using testing::Contains;
+  Open(kBrowserTypeChrome);
+  EXPECT_TRUE(Window().Tab().Raise<IBrowserWindowChangedEvent>({.value = 2}).completed);
+  EXPECT_THAT(Traces(), Contains(HasSubstr(L"settings bubble of change 2: found false")));
+
+  const standin::CChromeBubble bubble{m_automation, m_screen.Top(), {600, 90, 960, 200}};
+  EXPECT_FALSE(Window().Tab().Raise<IBrowserWindowChangedEvent>({.value = 3}).completed);
+  EXPECT_THAT(Traces(), Contains(HasSubstr(L"settings bubble of change 3: found true")));
+  EXPECT_THAT(Traces(), Not(Contains(HasSubstr(L"shows its guide"))));
+  AdvanceTimers(1ms);
+  EXPECT_THAT(Traces(), Contains(HasSubstr(L"shows its guide at Chrome's settings bubble")));
+}
+
 class CStateRecorder final : public CStateMgrBase {
  public:
   HRESULT OnStateChanged(StateId id, StateData) noexcept override {

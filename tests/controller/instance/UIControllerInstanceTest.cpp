@@ -1,6 +1,7 @@
 #include "controller/UIControllerInstance.h"
 #include "platform/setup/UserSettings.h"
 #include "runtime/settings/SettingsKeys.h"
+#include "support/Format.h"
 #include "tests/support/AllocationFault.h"
 #include "tests/support/HostTest.h"
 #include "tests/support/Settings.h"
@@ -104,6 +105,21 @@ TEST_F(ControllerInstance, ANavigationThatTheHostTellsNothingOfStillEndsTheLastO
   const uint32_t ratings = probe::CallCount("host.GetSiteRating");
   RunPending();
   EXPECT_EQ(probe::CallCount("host.GetSiteRating"), ratings) << "the page's check is due no more";
+}
+
+TEST_F(ControllerInstance, RechecksOnlyTheNavigationThatIsStillCurrent) {
+  Start();
+  Window().Visit(L"http://good.example/a");
+  Window().Visit(L"http://good.example/b");
+  for (const StateId id : {kInstStateRatingChanged, kInstStateRecheck}) {
+    EXPECT_EQ(m_instance->OnStateChanged(id, 1), S_OK);
+    EXPECT_EQ(Host().States().PendingStates(), 0U);
+    EXPECT_THAT(Traces(), testing::Contains(HasSubstr(Format(
+                              L"drops state {} of navigation 1: it is in navigation 2", id))));
+    EXPECT_EQ(m_instance->OnStateChanged(id, 2), S_OK);
+    EXPECT_EQ(Host().States().PendingStates(), 1U);
+    RunPending();
+  }
 }
 
 TEST_F(ControllerInstance, RefusesForeignRequestsAndIgnoresLateCallbacks) {
