@@ -10,7 +10,11 @@ HRESULT CRatingUpdater::UpdateRating(const RatingRequest& request) {
   TraceInfo(L"Window {} rates {}: stage {}, viewed anyway {}, threats only {}", m_parts.window.id,
             request.Url(), static_cast<uint32_t>(request.stage), request.viewedAnyway,
             request.threatsOnly);
-  if (BlockDecisionStands(request)) return S_FALSE;
+  if (BlockDecisionStands(request)) {
+    TraceInfo(L"Window {} keeps the block decision of navigation {}", m_parts.window.id,
+              m_parts.navigation.Index());
+    return S_FALSE;
+  }
 
   MappedRating mapped{};
   if (const HRESULT result = m_parts.rater.ComputeRating(mapped); result != S_OK) return result;
@@ -47,13 +51,14 @@ bool CRatingUpdater::BlockDecisionStands(const RatingRequest& request) const {
 }
 
 bool CRatingUpdater::ShouldShow(const RatingRequest& request, RatingState state) const {
-  if (request.threatsOnly && !IsThreatRating(state)) return false;
-
   // The page before is still on the screen, and keeps its rating unless this one cannot wait.
-  if (request.stage == kRatingStageBeforeNavigate && m_parts.navigation.Index() > 1) {
-    return IsBlockingRating(state) || state == kRatingEngineError;
+  if (request.stage == kRatingStageBeforeNavigate && m_parts.navigation.Index() > 1 &&
+      !IsBlockingRating(state) && state != kRatingEngineError) {
+    TraceInfo(L"Window {} shows rating {} only once navigation {} is complete", m_parts.window.id,
+              static_cast<uint32_t>(state), m_parts.navigation.Index());
+    return false;
   }
-  return true;
+  return !request.threatsOnly || IsThreatRating(state);
 }
 
 void CRatingUpdater::HandleHarmlessPage(const RatingRequest& request, RatingState state) {
@@ -65,18 +70,18 @@ void CRatingUpdater::HandleHarmlessPage(const RatingRequest& request, RatingStat
 }
 
 void CRatingUpdater::HandleThreat(const RatingRequest& request, const StateRecord& rating) {
+  bool stopped = false;
   if (!IsBlockingRating(rating.state)) {
-    if (!HandleUnblockedThreat(rating.state)) return;
-  } else if (m_parts.viewAnywayList.IsViewedAnyway(rating)) {
-    return;
-  } else {
+    stopped = HandleUnblockedThreat(rating.state);
+  } else if (!m_parts.viewAnywayList.IsViewedAnyway(rating)) {
     m_parts.navigator.BlockPage(rating.state, ViewOf(request.Url()), m_parts.navigation.Index(),
                                 request.stage != kRatingStageBeforeNavigate);
+    stopped = true;
   }
 
   const std::wstring blockedUrl = m_parts.block.BlockedUrl();
   m_parts.counter.CountRating(blockedUrl.empty() ? request.Url() : blockedUrl.c_str(), rating.state,
-                              RatingOutcome::kStopped);
+                              stopped ? RatingOutcome::kStopped : RatingOutcome::kUnsettled);
 }
 
 bool CRatingUpdater::HandleUnblockedThreat(RatingState state) {

@@ -27,6 +27,12 @@ const wchar_t* CounterFor(RatingState state, bool viewedAnyway) {
 void CRatingCounter::CountRating(const wchar_t* url, RatingState state,
                                  RatingOutcome outcome) noexcept {
   if (state == m_lastCountedRating) return;
+  // A threat counts only as one or the other, so a later rating of the page may still count it.
+  if (outcome == RatingOutcome::kUnsettled && IsThreatRating(state)) {
+    TraceWarning(L"Rating {} was neither blocked nor viewed anyway: not counted",
+                 static_cast<uint32_t>(state));
+    return;
+  }
   m_lastCountedRating = state;
 
   const bool viewedAnyway = outcome == RatingOutcome::kViewedAnyway;

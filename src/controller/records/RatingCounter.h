@@ -10,6 +10,7 @@ enum class RatingOutcome {
   kLetThrough,    // no threat
   kStopped,       // by a block page, or by the status pane's first warning
   kViewedAnyway,  // by the user's choice on a block page
+  kUnsettled,     // a threat that was neither stopped nor let through by the user
 };
 
 // Reports what became of a page, once for each rating in a navigation: a ping, a submission record

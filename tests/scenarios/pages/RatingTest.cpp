@@ -90,6 +90,7 @@ TEST_F(Rating, APageKeepsItsRatingUntilTheNextHasArrived) {
   Rate(VerdictNamed("safe"));
   BeginVisit(kSite);
   EXPECT_EQ(Colour(), L"Warn");
+  EXPECT_THAT(Traces(), testing::Contains(HasSubstr(L"shows rating 0 only once navigation 2")));
 
   Rate(VerdictNamed("engine-error"));
   BeginVisit(kSite);
@@ -158,6 +159,7 @@ TEST_F(Rating, ABlockPageIsNotRatedWhileItsBlockIsShown) {
   RunPending();
   EXPECT_EQ(probe::CallCount("host.GetSiteRating"), lookups);
   EXPECT_EQ(Colour(), L"Red");
+  EXPECT_THAT(Traces(), testing::Contains(HasSubstr(L"Window 1 keeps the block decision")));
 }
 
 TEST_F(Rating, AnyAddressIsRatedAndBlocked) {

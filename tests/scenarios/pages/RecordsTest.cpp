@@ -95,6 +95,8 @@ TEST_F(Records, ABadPageThatIsNotBlockedCountsOncePerAddress) {
   Window().Visit(L"http://site.example/second");
   EXPECT_EQ(BlockPage(), L"");
   EXPECT_EQ(Counters(), L"SitesWebwardProtected=2");
+  EXPECT_THAT(Traces(), testing::Contains(HasSubstr(
+                            L"Rating 11 was neither blocked nor viewed anyway: not counted")));
   EXPECT_THAT(TakePings(), IsEmpty());
   EXPECT_EQ(Settings().String(Record(m_pageBadList, 2), L"Url"), L"http://site.example/second");
 
