@@ -33,6 +33,16 @@ HRESULT ReadDate(const CSettingsKey& key, const wchar_t* name, std::wstring& dat
   RETURN_HR(FrameworkResultToHResult(key.GetString(name, date)));
 }
 
+// The browsers in which an offer was shown; none when that cannot be read. The store traces every
+// other failure.
+uint32_t PopupDisplayedPerBrowser(const CSettingsStore& store, const std::wstring& path) {
+  uint32_t mask = 0;
+  if (store.GetDword(path, kPopupDisplayedPerBrowser, mask) == kSettingsValueMissing) {
+    TraceError(L"Setting {} of {}: missing", kPopupDisplayedPerBrowser, path);
+  }
+  return mask;
+}
+
 }  // namespace
 
 HRESULT CBrowserSettingsHelper::SetSearchBoxBornDateToday(BrowserType browser,
@@ -126,7 +136,7 @@ HRESULT CBrowserSettingsHelper::EnsureDefaultSearchDefaults() noexcept {
     // Older versions kept one record of an answered offer for all browsers. It goes to those in
     // which they showed offers.
     const uint32_t shownIn =
-        target > kNoTime ? m_store.DwordOr(m_paths.toolbar, kPopupDisplayedPerBrowser, 0) : 0;
+        target > kNoTime ? PopupDisplayedPerBrowser(m_store, m_paths.toolbar) : 0;
     std::wstring version;
     RETURN_HR_IF(E_OUTOFMEMORY,
                  key.GetString(kLegacyLastProductVersion, version) == kFrameworkOutOfMemory);

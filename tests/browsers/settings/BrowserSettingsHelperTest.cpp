@@ -163,6 +163,14 @@ TEST_F(BrowserSettingsHelperTest, AnAnsweredSearchOfferIsCarriedOverToItsBrowser
     EXPECT_EQ(Settings().String(m_searchKey, L"LastProductVersion_Chrome"), target ? L"21" : L"0");
     EXPECT_EQ(Settings().Dword(m_searchKey, L"PopupDisplayedPerBrowser"), target ? 2U : 0U);
   }
+
+  // A record that is missing is traced, and leaves every browser without an answered offer.
+  Settings().DeleteValue(m_userKey, L"PopupDisplayedPerBrowser");
+  Settings().DeleteKey(m_searchKey);
+  Settings().SetTime(m_searchKey, L"DefaultSearchOfferTargetDate", kNever);
+  ASSERT_EQ(m_helper.EnsureDefaultSearchDefaults(), S_OK);
+  EXPECT_EQ(Settings().Dword(m_searchKey, L"PopupDisplayedPerBrowser"), 0U);
+  EXPECT_THAT(Traces(), testing::Contains(HasSubstr(L"Setting PopupDisplayedPerBrowser of ")));
 }
 
 TEST_F(BrowserSettingsHelperTest, OnlyTheToolbarKeyPassesOverAValueOfAnotherType) {
