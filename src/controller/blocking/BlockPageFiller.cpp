@@ -121,7 +121,9 @@ HRESULT CBlockPageFiller::LinkIssueReport(const CPageWriter& page,
     page.SetAttribute(kReportIssueId, L"href", link.c_str());
     page.SetAttribute(kReportIssueId, L"onclick", L"");
   } else {
-    page.SetAttribute(kReportIssueId, L"href", L"javascript:void(0);");
+    // The script goes only on a link that leads nowhere by itself.
+    const HRESULT inert = page.WriteAttribute(kReportIssueId, L"href", L"javascript:void(0);");
+    if (FAILED(inert)) return inert;
     page.SetAttribute(
         kReportIssueId, L"onclick",
         Format(L"javascript:window.open('{}','lurewise_issue');return false;", link).c_str());

@@ -26,6 +26,13 @@ bool CPageWriter::SetAttribute(const wchar_t* id, const wchar_t* name,
   return static_cast<bool>(element);
 }
 
+HRESULT CPageWriter::WriteAttribute(const wchar_t* id, const wchar_t* name,
+                                    const wchar_t* value) const noexcept {
+  if (m_proxy) return TRACE_IF_FAILED(m_proxy->SetElementAttribute(id, m_windowId, name, value));
+  const ComPtr<IBrowserElement> element = Find(id);
+  return element ? TRACE_IF_FAILED(element->SetAttribute(name, value)) : kErrorNotFound;
+}
+
 bool CPageWriter::SetText(const wchar_t* id, const wchar_t* text) const noexcept {
   if (m_proxy) {
     TRACE_IF_FAILED(m_proxy->SetElementText(id, m_windowId, text));

@@ -18,6 +18,10 @@ class CPageWriter {
   [[nodiscard]] bool MayHave(const wchar_t* id) const noexcept { return m_proxy || Find(id); }
 
   bool SetAttribute(const wchar_t* id, const wchar_t* name, const wchar_t* value) const noexcept;
+  // The same for a caller whose next step depends on the write: its result, kErrorNotFound when
+  // the page has no such element.
+  HRESULT WriteAttribute(const wchar_t* id, const wchar_t* name,
+                         const wchar_t* value) const noexcept;
   bool SetText(const wchar_t* id, const wchar_t* text) const noexcept;
   bool SetBodyAttribute(const wchar_t* name, const wchar_t* value) const noexcept;
 

@@ -40,11 +40,19 @@ TEST_F(BlockPageFiller, LinksTheIssueReportAlsoAsTheWindowsFirstUseOfTheStore) {
   Settings().SetString(L"WZK\\QVO\\SBWZK\\LurewisePIIFormProtection", L"ReportIssueURL",
                        L"https://r.example/?u=");
   IBrowserDocument& page = OpenPage(L"PIIFORMSUSPREDIRECT.HTML");
+  const uint32_t before = probe::CallCount("host.SetPageAttribute");
   EXPECT_EQ(m_filler.FillBlockPage(page, L"http://site.example/"), S_OK);
   EXPECT_EQ(Attribute(L"ReportPIIIssue", L"href"), L"javascript:void(0);");
   EXPECT_EQ(Attribute(L"ReportPIIIssue", L"onclick"),
             L"javascript:window.open('https://r.example/?u=http:%2F%2Fsite.example%2F',"
             L"'lurewise_issue');return false;");
+
+  // The link's two writes come last; without the first the link gets no script.
+  const uint32_t writes = probe::CallCount("host.SetPageAttribute") - before;
+  IBrowserDocument& again = OpenPage(L"PIIFORMSUSPREDIRECT.HTML");
+  probe::Fail("host.SetPageAttribute", {.skip = writes - 2, .times = 1});
+  EXPECT_EQ(m_filler.FillBlockPage(again, L"http://site.example/"), E_FAIL);
+  EXPECT_EQ(Attribute(L"ReportPIIIssue", L"onclick"), L"(none)");
 }
 
 TEST_F(BlockPageFiller, ShowsASuspectFormsReasonsOrSaysWhyItHasNone) {
