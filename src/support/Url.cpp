@@ -57,14 +57,19 @@ bool ReadAuthority(std::wstring_view authority, CUrl& url) {
 
 std::optional<CUrl> CrackUrl(std::wstring_view text) noexcept {
   CUrl url;
+  if (!CrackUrl(text, url)) return std::nullopt;
+  return url;
+}
+
+bool CrackUrl(std::wstring_view text, CUrl& url) noexcept {
   url.scheme = TakeUntil(text, L":");
-  if (!IsScheme(url.scheme) || !Skip(text, L":")) return std::nullopt;
-  if (Skip(text, L"//") && !ReadAuthority(TakeUntil(text, L"/\\?#"), url)) return std::nullopt;
+  if (!IsScheme(url.scheme) || !Skip(text, L":")) return false;
+  if (Skip(text, L"//") && !ReadAuthority(TakeUntil(text, L"/\\?#"), url)) return false;
   url.path = TakeUntil(text, L"?#");
   url.extraInfo = text;
   if (Skip(text, L"?")) url.query = TakeUntil(text, L"#");
   if (Skip(text, L"#")) url.fragment = text;
-  return url;
+  return true;
 }
 
 std::optional<std::wstring_view> FindQueryParameter(std::wstring_view query,

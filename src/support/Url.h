@@ -24,6 +24,8 @@ struct CUrl {
 // Finds the host where a browser finds it: after the last "@", and before a backslash as well as a
 // slash. Fails without a scheme, or with a port that is no port.
 [[nodiscard]] std::optional<CUrl> CrackUrl(std::wstring_view text) noexcept;
+// The same, but where the text does not split `url` keeps the parts taken before that.
+[[nodiscard]] bool CrackUrl(std::wstring_view text, CUrl& url) noexcept;
 
 // The address without the user name and password that it may carry. One that does not parse as an
 // address, such as a bare host name, stays as it is.

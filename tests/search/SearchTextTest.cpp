@@ -121,6 +121,7 @@ TEST(ResultsPages, AreToldFromAnEnginesOtherPages) {
       {L"https://translate.google.example/?q=a", {}, false},
       {L"https://www.GOOGLE.example/?q=a", {}},
       {L"ftp://www.google.example/?q=a", {}},
+      {L"https://www.google.example:99999/search?q=a", {kEngineGoogle, true}},
       {L"https://a.example/www.google.example/?q=a", {}},
       {L"https://www.bing.example/search?q=a", {kEngineMicrosoft, true}},
       {L"https://www.bing.example/MAPS/?q=a", {}},

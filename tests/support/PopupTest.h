@@ -71,7 +71,10 @@ class PopupTest : public HostTest {
  protected:
   static constexpr RECT kAnchor{300, 100, 400, 130};
 
-  explicit PopupTest(BrowserType browser = kBrowserTypeIE) { UseBrowser(browser); }
+  explicit PopupTest(BrowserType browser = kBrowserTypeIE, const OwnResources& resources = {})
+      : HostTest{kBrowserTypeIE, resources} {
+    UseBrowser(browser);
+  }
 
   ~PopupTest() override {
     DestroyWindow(FindPopupWindow());

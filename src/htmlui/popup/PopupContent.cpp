@@ -1,5 +1,7 @@
 #include "htmlui/popup/PopupContent.h"
 
+#include <new>
+
 #include "runtime/Failure.h"
 #include "runtime/FrameworkResults.h"
 
@@ -10,10 +12,16 @@ CPopupWindowHTMLDoc& CPopupContent::EnsureDocument() {
   return *m_document;
 }
 
-void CPopupContent::SetSource(HMODULE module, const wchar_t* url,
-                              std::span<const HMODULE> extraModules) {
-  EnsureDocument().SetUrl(url);
+HRESULT CPopupContent::SetSource(HMODULE module, const wchar_t* url,
+                                 std::span<const HMODULE> extraModules) {
   m_resources.SetModules(module, extraModules);
+  CPopupWindowHTMLDoc& document = EnsureDocument();
+  try {
+    document.SetUrl(url);
+    return S_OK;
+  } catch (const std::bad_alloc&) {
+    return E_FAIL;
+  }
 }
 
 void CPopupContent::SetClient(IPopupClient& client) { EnsureDocument().SetClient(&client); }

@@ -13,7 +13,9 @@ class CPopupContent {
  public:
   explicit CPopupContent(IPopupWindow& window) noexcept : m_window{window} {}
 
-  void SetSource(HMODULE module, const wchar_t* url, std::span<const HMODULE> extraModules);
+  // E_FAIL when the address cannot be kept; a document that cannot be made throws.
+  [[nodiscard]] HRESULT SetSource(HMODULE module, const wchar_t* url,
+                                  std::span<const HMODULE> extraModules);
   void SetClient(IPopupClient& client);
   [[nodiscard]] bool HasSource() const noexcept { return m_document && m_resources.HasContent(); }
 

@@ -76,8 +76,7 @@ HRESULT CPopupWindowImpl::SetContent(HMODULE module, const wchar_t* url,
                                      const HMODULE* extraModules, UINT count) noexcept {
   RETURN_HR_IF(E_INVALIDARG, !module || !url);
   return Guarded(E_OUTOFMEMORY, [&] {
-    m_content.SetSource(module, url, {extraModules, extraModules ? count : 0});
-    return S_OK;
+    return m_content.SetSource(module, url, {extraModules, extraModules ? count : 0});
   });
 }
 

@@ -59,7 +59,10 @@ HRESULT CSearchBoxPopupWindow::OnDocumentComplete(IOrvHTMLDocument* document) no
   m_answers.emplace(*Browser(), m_browserType, m_offers);
 
   if (!COfferSwitches{}.IsSearchOfferPopup2Of2Enabled()) {
-    FindElement("pageNumber").SetFlag("flag", false);
+    const CElement pageNumber = FindElement("pageNumber");
+    // A lookup that fails has been traced already; an element that is not there is traced here.
+    if (pageNumber.LookupResult() == S_FALSE) TraceWarning(L"The offer has no page number");
+    pageNumber.SetFlag("flag", false);
   }
   const wchar_t* page = FirstOfferPage(m_offers, m_browserType);
   return page ? ShowOfferPage(page) : S_OK;

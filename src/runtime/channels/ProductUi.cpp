@@ -143,11 +143,10 @@ HRESULT Connect(IQkPipeClient& client, uint32_t session, const LaunchOptions& op
 
 bool AddressRequest(GUID& requestId, IQkDataCollection2& request) noexcept {
   const auto* alias = std::ranges::find(kRequestAliases, requestId, &RequestAlias::given);
-  if (alias != std::end(kRequestAliases)) {
-    requestId = alias->sent;
-    if (!request.SetGuid(kUiIndexTarget, alias->target)) return false;
-  }
-  return request.SetGuid(kUiIndexRequest, requestId);
+  if (alias == std::end(kRequestAliases)) return request.SetGuid(kUiIndexRequest, requestId);
+  requestId = alias->sent;
+  return request.SetGuid(kUiIndexRequest, requestId) &&
+         request.SetGuid(kUiIndexTarget, alias->target);
 }
 
 HRESULT Deliver(IQkRemoteObject& remote, GUID& requestId,

@@ -58,16 +58,18 @@ bool HasTerms(std::wstring_view address, SearchEngineKind engine) {
 }  // namespace
 
 SearchUrlClass ClassifySearchUrl(std::wstring_view address, bool flag) {
-  const std::optional<CUrl> url = CrackUrl(address);
-  if (!url || !(EqualsNoCase(url->scheme, L"http") || EqualsNoCase(url->scheme, L"https"))) {
+  // An address that does not split is still judged by the host taken from it, if any.
+  CUrl url;
+  if (CrackUrl(address, url) &&
+      !(EqualsNoCase(url.scheme, L"http") || EqualsNoCase(url.scheme, L"https"))) {
     return {};
   }
-  const SearchEngineKind engine = EngineOf(*url, flag);
+  const SearchEngineKind engine = EngineOf(url, flag);
   if (engine == kEngineNone) return {};
   return {.kind = HasTerms(address, engine) ? engine : kEngineNone,
           .isEngineHost = true,
-          .isShortYahooQuery = engine == kEngineYahoo && url->extraInfo.size() < kShortYahooQuery &&
-                               url->extraInfo.starts_with(L"?p=")};
+          .isShortYahooQuery = engine == kEngineYahoo && url.extraInfo.size() < kShortYahooQuery &&
+                               url.extraInfo.starts_with(L"?p=")};
 }
 
 bool IsLanguageToolsUrl(std::wstring_view address) noexcept {

@@ -244,16 +244,29 @@ TEST_F(PopupWindowOnDesktop, EveryFailureOnTheWayIsAnsweredAndLeavesNothingBehin
     expectOpenOrClean(result);
     if (!failed) break;
   }
+  uint32_t addressesLost = 0;
   for (uint32_t skip = 0; !HasFailure(); ++skip) {
     std::optional<CAllocationFault> fault{skip};
     const HRESULT result = Load(*m_client, request);
     const bool hasStruck = fault->HasStruck();
     fault.reset();
     SCOPED_TRACE(skip);
-    EXPECT_THAT(result, testing::AnyOf(S_OK, E_OUTOFMEMORY));
+    EXPECT_THAT(result, testing::AnyOf(S_OK, E_OUTOFMEMORY, E_FAIL));
+    addressesLost += result == E_FAIL;
     expectOpenOrClean(result);
     if (!hasStruck) break;
   }
+  EXPECT_EQ(addressesLost, 1U) << "only the copy of the address answers E_FAIL";
+
+  // Which allocation that is: the document comes first, the address after it.
+  const ComPtr<IPopupWindow> popup = NewPopup();
+  const auto setContentFailingFirstAllocation = [&] {
+    const CAllocationFault fault;
+    return popup->SetContent(ThisModule(), kAnyDocument, nullptr, 0);
+  };
+  EXPECT_EQ(setContentFailingFirstAllocation(), E_OUTOFMEMORY);
+  EXPECT_EQ(popup->SetContent(ThisModule(), kAnyDocument, nullptr, 0), S_OK);
+  EXPECT_EQ(setContentFailingFirstAllocation(), E_FAIL);
 }
 
 }  // namespace

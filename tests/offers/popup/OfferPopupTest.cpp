@@ -15,7 +15,8 @@ constexpr wchar_t kUsersPage[] = L"https://mine.example/";
 
 class OfferPopupOnDesktop : public PopupTest {
  protected:
-  OfferPopupOnDesktop() {
+  explicit OfferPopupOnDesktop(const OwnResources& resources = {})
+      : PopupTest{kBrowserTypeIE, resources} {
     Clock().SetTime(m_now);
     InstallOwnScope(/*asDefault=*/false);
     Host().Context().homePage = kUsersPage;
@@ -193,6 +194,20 @@ TEST_F(OfferPopupOnDesktop, ALinkOpensInTheTabAndAnswersNothing) {
 TEST_F(OfferPopupOnDesktop, ThePageNumberGoesWithTheLaterOffers) {
   Settings().SetDword(kInstallOptions, L"ShowSearchOfferPopup2Of2", 0);
   EXPECT_FALSE(Open(kOfferSearchBox).Shows("pageNumber"));
+}
+
+class OfferPopupWithoutPageNumberOnDesktop : public OfferPopupOnDesktop {
+ protected:
+  OfferPopupWithoutPageNumberOnDesktop()
+      : OfferPopupOnDesktop{OwnResources{}.Document(
+            L"kvrPopupSafeSearchOffer.html",
+            R"(<html><body id="body"><div id="PopupArea">Our offer</div></body></html>)")} {}
+};
+
+TEST_F(OfferPopupWithoutPageNumberOnDesktop, IsShownAndSaysThatItHasNone) {
+  Settings().SetDword(kInstallOptions, L"ShowSearchOfferPopup2Of2", 0);
+  EXPECT_EQ(Open(kOfferSearchBox).Attribute("PopupArea", "page"), L"page1");
+  EXPECT_THAT(Traces(), testing::Contains(testing::EndsWith(L"The offer has no page number")));
 }
 
 TEST_F(OfferPopupOnDesktop, ItStaysOnTheScreenAndPointsAtItsAnchor) {

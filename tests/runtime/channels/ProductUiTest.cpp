@@ -75,8 +75,8 @@ TEST_F(ProductUi, SomeRequestsTravelUnderAnotherIdOrWithASecondOne) {
     EXPECT_EQ(SendProductUIRequest(id, nullptr), S_OK);
     EXPECT_EQ(id, MakeId(sent));
     EXPECT_THAT(probe::TakeRecords("product-ui"),
-                ElementsAre(Format(L"{{2:{}, 0:{}}}", GuidToString(MakeId(second)),
-                                   GuidToString(MakeId(sent)))));
+                ElementsAre(Format(L"{{0:{}, 2:{}}}", GuidToString(MakeId(sent)),
+                                   GuidToString(MakeId(second)))));
   }
 }
 
