@@ -7,30 +7,19 @@
 #include "support/Format.h"
 #include "support/RegistryKey.h"
 #include "support/Text.h"
-#include "tests/offers/portal/PortalPages.h"
-#include "tests/support/ScenarioTest.h"
+#include "tests/offers/portal/PortalTest.h"
 #include "tests/support/UserLocale.h"
 
 namespace vo {
 namespace {
 
-using Texts = std::vector<std::wstring>;
-
 constexpr wchar_t kEnableAll[] = L"add-all-extensions-ie";
 
-class PortalFlow : public ScenarioTest {
+class PortalFlow : public PortalTest {
  protected:
-  PortalFlow() {
-    standin::SetUpInternetExplorer();
-    standin::SeedUserSettings();
-  }
-
   void Open(std::wstring_view url, BrowserType browser = kBrowserTypeIE) {
     StartBrowser(browser);
-    for (const wchar_t* place : {L"portal.talvor.example/client",
-                                 L"portal.talvor.example/interstitial", L"evil.example"}) {
-      Host().Web().SetPage(place, PageWithEveryButton());
-    }
+    ServePortal({}, {L"evil.example"});
     TakeEffects();
     Window().Visit(url);
   }
@@ -41,18 +30,8 @@ class PortalFlow : public ScenarioTest {
     TakeEffects();
   }
 
-  Texts Press(std::wstring_view id) {
-    Window().ClickInPage(id);
-    return TakeEffects();
-  }
-
-  Texts Visit(std::wstring_view url) {
-    Window().Visit(url);
-    return TakeEffects();
-  }
-
-  // All that has left the library since the last look, kind by kind.
-  static Texts TakeEffects() {
+  // Kind by kind.
+  Texts TakeEffects() override {
     Texts effects;
     const auto take = [&](const char* topic, std::wstring_view prefix, std::wstring_view label,
                           size_t length = std::wstring::npos) {

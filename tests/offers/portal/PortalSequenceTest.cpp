@@ -2,44 +2,25 @@
 
 #include "platform/openservice/OpenServiceManager.h"
 #include "platform/setup/InternetExplorer.h"
-#include "platform/setup/UserSettings.h"
 #include "support/Format.h"
 #include "support/Text.h"
-#include "tests/offers/portal/PortalPages.h"
-#include "tests/support/ScenarioTest.h"
+#include "tests/offers/portal/PortalTest.h"
 
 namespace vo {
 namespace {
 
-using Texts = std::vector<std::wstring>;
-
 // Internet Explorer with protected defaults, whose tab shows the portal.
-class PortalSequence : public ScenarioTest {
+class PortalSequence : public PortalTest {
  protected:
   PortalSequence() {
-    standin::SetUpInternetExplorer();
-    standin::SeedUserSettings();
     standin::ProtectInternetExplorerDefaults();
     StartBrowser(kBrowserTypeIE);
-    for (const wchar_t* place :
-         {L"portal.talvor.example/client", L"portal.talvor.example/interstitial"}) {
-      Host().Web().SetPage(place, PageWithEveryButton(kHardenedChangeFunctions));
-    }
+    ServePortal(kHardenedChangeFunctions);
     TakeEffects();
   }
 
-  Texts Press(std::wstring_view id) {
-    Window().ClickInPage(id);
-    return TakeEffects();
-  }
-
-  Texts Visit(std::wstring_view url) {
-    Window().Visit(url);
-    return TakeEffects();
-  }
-
-  // All that has left the library since the last look, in the order in which it left.
-  static Texts TakeEffects() {
+  // In the order in which it left.
+  Texts TakeEffects() override {
     Texts effects;
     for (const auto& [topic, text] : probe::TakeSequence(
              {"ping", "host.SetHomePage", "host.Navigate", "host.ScriptCall", "openService",
