@@ -1,3 +1,6 @@
+#include <functional>
+#include <thread>
+
 #include "controller/extension/Referer.h"
 #include "platform/host/services/SmallServices.h"
 #include "support/Bstr.h"
@@ -145,6 +148,41 @@ TEST_F(ExtensionService, OpensTheReportWithTheCurrentPageAsReferer) {
                           StartsWith(server + L"?url=https:%2F%2Fshop.example%2F&")));
   EXPECT_THAT(probe::Records("host.NavigateHeaders"),
               ElementsAre(L"Referer: https://shop.example/basket \r\n"));
+}
+
+// Another thread calls the service while the host is being asked for the window's browser. The
+// wait is the system's, since the test's clock stands still.
+TEST_F(ExtensionService, AsksTheHostForTheBrowserWithItsLockFree) {
+  const struct {
+    const char* name;
+    std::function<HRESULT(CUIExtensionSrvc&)> operation;
+    HRESULT result;
+  } cases[] = {
+      {"OpenSiteReport",
+       [](auto& service) { return service.OpenSiteReport(L"a.example", false, true); }, S_OK},
+      {"ShowReportSiteDialog",
+       [](auto& service) { return service.ShowReportSiteDialog(kPageUrl, kRatingSafe); }, E_ABORT},
+  };
+  probe::Fail("ORVHTML.DoModal", {.result = E_ABORT});
+  for (const auto& [name, operation, result] : cases) {
+    StartIn(kBrowserTypeIE);
+    const UniqueHandle otherIsIn{CreateEventW(nullptr, TRUE, FALSE, nullptr)};
+    std::thread other;
+    bool wasIn = false;
+    Host().Services().WhileLookingUp([&](const GUID& iid) {
+      if (iid != IID_IBrowserWindow || other.joinable()) return;
+      other = std::thread{[&] {
+        EXPECT_EQ(Service().SetClientValue(1, 2), S_OK);
+        SetEvent(otherIsIn.Get());
+      }};
+      wasIn = WaitForSingleObject(otherIsIn.Get(), 5000) == WAIT_OBJECT_0;
+    });
+    EXPECT_EQ(operation(Service()), result) << name;
+    Host().Services().WhileLookingUp(nullptr);
+    ASSERT_TRUE(other.joinable()) << name;
+    other.join();
+    EXPECT_TRUE(wasIn) << name;
+  }
 }
 
 TEST_F(ExtensionService, ReportsOnAVeryLongAddressWithoutItsEnd) {
