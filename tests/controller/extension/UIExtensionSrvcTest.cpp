@@ -1,7 +1,9 @@
+#include <algorithm>
 #include <functional>
 #include <thread>
 
 #include "controller/extension/Referer.h"
+#include "platform/common/ImportPatch.h"
 #include "platform/host/services/SmallServices.h"
 #include "support/Bstr.h"
 #include "tests/controller/toolbar/ToolbarTest.h"
@@ -9,6 +11,8 @@
 namespace vo {
 namespace {
 
+using testing::AllOf;
+using testing::Contains;
 using testing::EndsWith;
 using testing::StartsWith;
 
@@ -97,6 +101,34 @@ TEST_F(ExtensionService, LetsAClientReplaceTwoBlockPagesUntilItLeaves) {
   Service().UnregisterClient(second);
   EXPECT_EQ(ReplacementOf(kRatingKnownBad), L"");
   EXPECT_EQ(ReplacementOf(kRatingSuspicious), L"C:\\first.dll");
+}
+
+DWORD WINAPI RefuseModuleName(HMODULE, LPWSTR, DWORD) {
+  SetLastError(ERROR_ACCESS_DENIED);
+  return 0;
+}
+
+DWORD WINAPI GiveTooLongModuleName(HMODULE, LPWSTR name, DWORD size) {
+  std::fill_n(name, size, L'x');
+  name[size - 1] = L'\0';
+  SetLastError(ERROR_INSUFFICIENT_BUFFER);
+  return size;
+}
+
+TEST_F(ExtensionService, TracesWhyAClientsModuleGaveNoNameForABlockPage) {
+  const struct {
+    decltype(&GetModuleFileNameW) lookup;
+    const wchar_t* error;
+  } cases[] = {{RefuseModuleName, L"0x80070005"}, {GiveTooLongModuleName, L"0x8007007A"}};
+  const UIExtClientId id = Register(Service(), kUIExtClientKind1, m_module);
+  for (const auto& [lookup, error] : cases) {
+    {
+      const standin::CImportPatch patch{GetModuleHandleW(nullptr), "GetModuleFileNameW", lookup};
+      EXPECT_EQ(Service().SetBlockPageModule(id, kRatingKnownBad, nullptr), E_FAIL);
+    }
+    EXPECT_THAT(Traces(), Contains(AllOf(HasSubstr(L"ClientRegistry.cpp("), EndsWith(error))));
+    EXPECT_EQ(ReplacementOf(kRatingKnownBad), L"");
+  }
 }
 
 class CPairs final : public CObject<INameValueEnumerator> {
