@@ -13,8 +13,8 @@ bool IsReplaceable(RatingState page) noexcept {
   return page == kRatingSuspicious || page == kRatingKnownBad;
 }
 
-// Empty for a module that has none, and for a name that would have been cut short. The system's
-// reason is traced.
+// Empty for a client without a module, for whom the system would name the browser's own program,
+// and for a name that would have been cut short. The system's reason is traced.
 std::wstring FileNameOf(HMODULE module) {
   if (!module) return {};
   wchar_t name[MAX_PATH];
