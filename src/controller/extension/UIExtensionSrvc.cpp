@@ -76,6 +76,7 @@ void CUIExtensionSrvc::Uninitialize() noexcept {
   }
 }
 
+// Uninitialize may let the host go on another thread; the lock is held for the copy only.
 ComPtr<IUIHost> CUIExtensionSrvc::Host() const noexcept {
   const qk::CScopedLock lock{m_lock};
   return m_host;
