@@ -1,6 +1,7 @@
 #include "platform/host/services/ServiceRegistry.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/host/Answers.h"
 
@@ -24,9 +25,16 @@ HRESULT CServiceRegistry::RegisterService(const GUID& iid, IOrvBase* service) no
   return Register(kNoWindowId, iid, service);
 }
 
+void CServiceRegistry::WhileLookingUp(LookupAction action) {
+  auto held = action ? std::make_shared<const LookupAction>(std::move(action)) : nullptr;
+  const std::scoped_lock lock{m_lock};
+  m_whileLookingUp.swap(held);
+}
+
 HRESULT CServiceRegistry::GetWindowService(WindowId windowId, const GUID& iid,
                                            void** service) noexcept {
   STANDIN_CALL("host.GetWindowService");
+  if (const auto action = ActionWhileLookingUp()) (*action)(iid);
   return windowId == kNoWindowId ? E_INVALIDARG : Get(windowId, iid, service);
 }
 
@@ -52,6 +60,12 @@ void CServiceRegistry::Set(WindowId windowId, const GUID& iid, Service service) 
   Services& services = m_services[windowId];
   std::swap(services[iid], service);
   if (!services[iid].object) services.erase(iid);
+}
+
+std::shared_ptr<const CServiceRegistry::LookupAction> CServiceRegistry::ActionWhileLookingUp()
+    const noexcept {
+  const std::scoped_lock lock{m_lock};
+  return m_whileLookingUp;
 }
 
 ComPtr<IOrvBase> CServiceRegistry::Lookup(WindowId windowId, const GUID& iid) const noexcept {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <unordered_map>
 
@@ -29,6 +31,12 @@ class CServiceRegistry final : public CStandIn<IUIHost> {
     return static_cast<Interface*>(Lookup(windowId, Interface::kId).Get());
   }
 
+  using LookupAction = std::function<void(const GUID& iid)>;
+
+  // For a test of what the library may do meanwhile: runs at the start of every lookup of a
+  // window's service, on the thread that looks it up. An empty action ends it.
+  void WhileLookingUp(LookupAction action);
+
   // Answers how many of the services were not the host's own.
   size_t Drop(WindowId windowId);
 
@@ -50,6 +58,7 @@ class CServiceRegistry final : public CStandIn<IUIHost> {
 
   void Set(WindowId windowId, const GUID& iid, Service service);
   [[nodiscard]] ComPtr<IOrvBase> Lookup(WindowId windowId, const GUID& iid) const noexcept;
+  [[nodiscard]] std::shared_ptr<const LookupAction> ActionWhileLookingUp() const noexcept;
 
   HRESULT Register(WindowId windowId, const GUID& iid, IOrvBase* service) noexcept;
   HRESULT Get(WindowId windowId, const GUID& iid, void** service) const noexcept;
@@ -57,6 +66,7 @@ class CServiceRegistry final : public CStandIn<IUIHost> {
 
   mutable std::mutex m_lock;
   std::unordered_map<WindowId, Services> m_services;
+  std::shared_ptr<const LookupAction> m_whileLookingUp;
 };
 
 }  // namespace vo::standin

@@ -13,11 +13,17 @@ bool IsReplaceable(RatingState page) noexcept {
   return page == kRatingSuspicious || page == kRatingKnownBad;
 }
 
-// Empty for a module that has none, and for a name that would have been cut short.
+// Empty for a client without a module, for whom the system would name the browser's own program,
+// and for a name that would have been cut short. The system's reason is traced.
 std::wstring FileNameOf(HMODULE module) {
+  if (!module) return {};
   wchar_t name[MAX_PATH];
-  const DWORD length = module ? GetModuleFileNameW(module, name, MAX_PATH) : 0;
-  return {name, length < MAX_PATH ? length : 0};
+  const DWORD length = GetModuleFileNameW(module, name, MAX_PATH);
+  if (length == 0 || length >= MAX_PATH) {
+    TRACE_IF_FAILED(LastErrorAsHResult());
+    return {};
+  }
+  return {name, length};
 }
 
 }  // namespace

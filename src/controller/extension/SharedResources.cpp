@@ -30,6 +30,8 @@ void CSharedResources::Unload() noexcept {
 }
 
 CSharedResources::Module CSharedResources::Load(bool standard) {
+  // Held while the module loads, so that two threads never load it twice. The loader calls
+  // nothing of ours.
   const qk::CScopedLock lock{m_lock};
   Module& held = standard ? m_strings : m_images;
   if (!held) {

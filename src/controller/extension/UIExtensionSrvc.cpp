@@ -76,16 +76,28 @@ void CUIExtensionSrvc::Uninitialize() noexcept {
   }
 }
 
+// Uninitialize may let the host go on another thread; the lock is held for the copy only.
 ComPtr<IUIHost> CUIExtensionSrvc::Host() const noexcept {
   const qk::CScopedLock lock{m_lock};
   return m_host;
 }
 
 HRESULT CUIExtensionSrvc::EnsureBrowserWindow(ComPtr<IBrowserWindow>& browser) noexcept {
+  ComPtr<IUIHost> host;
+  WindowId windowId = kNoWindowId;
+  {
+    const qk::CScopedLock lock{m_lock};
+    browser = m_browserWindow;
+    host = m_host;
+    windowId = m_windowId;
+  }
+  if (browser) return S_OK;
+
+  RETURN_IF_FAILED(RequireWindowService(browser, host.Get(), windowId));
   const qk::CScopedLock lock{m_lock};
-  if (!m_browserWindow)
-    RETURN_IF_FAILED(RequireWindowService(m_browserWindow, m_host.Get(), m_windowId));
-  browser = m_browserWindow;
+  // Uninitialize may have run while the host was asked; the service then keeps nothing of the
+  // window.
+  if (m_host && !m_browserWindow) m_browserWindow = browser;
   return S_OK;
 }
 

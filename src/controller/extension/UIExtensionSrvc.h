@@ -15,8 +15,9 @@
 namespace vo {
 
 // The extension point of one window's toolbar. The host holds it from its creation until
-// Uninitialize. Its lock stays held while it calls the host's registry, the state manager and
-// OnFirstToolbarEvent, but not across a navigation, a ping or a dialog.
+// Uninitialize. Its lock stays held while it registers or revokes itself with the host, and while
+// it calls the state manager and OnFirstToolbarEvent; never while it asks the host for the
+// browser, nor across a navigation, a ping or a dialog.
 class CUIExtensionSrvc final : public CObject<IUIExtensionSrvc> {
  public:
   static HRESULT CreateInstance(ComPtr<CUIExtensionSrvc>& out, IUIHost* host, WindowId windowId,

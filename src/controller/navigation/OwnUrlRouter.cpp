@@ -61,7 +61,8 @@ bool COwnUrlRouter::RouteDocumentComplete(std::wstring_view url, IBrowserDocumen
     return false;
   }
   if (block.IsCancelledNavigationPageUrl(url)) return false;
-  // Chrome may complete the link's own page on its way to the page that the user chose to view.
+  // Chrome completes the link's own page on its way to the page that the user chose to view: a step
+  // of that choice, and no page of its own. Without that choice, it is a page like any other.
   if (m_parts.window.Browser() == kBrowserTypeChrome &&
       m_parts.navigation.IsViewedAnywayPending() &&
       block.IsViewAnywayUrl(url, kBrowserTypeChrome)) {
@@ -118,8 +119,8 @@ bool COwnUrlRouter::IsBlockPageToFill(std::wstring_view url,
 bool COwnUrlRouter::IsIgnoredDocumentComplete(std::wstring_view url,
                                               IBrowserDocument* document) const {
   if (url.empty() || !m_parts.block.StandsForBlockedUrl()) return false;
-  // The other browsers' link is passed over in Chrome as well; Chrome's own link is, below, only
-  // on the way that the user's choice has set off.
+  // The other browsers' link is never a page to rate, not even in Chrome. Chrome's own is left to
+  // RouteDocumentComplete, which passes it over only on the way that the user's choice has set off.
   if (m_parts.block.IsViewAnywayUrl(url, kBrowserTypeIE) || IsDetailedReportUrl(url)) return true;
   if (!m_parts.block.IsPending() || !document) return false;
 

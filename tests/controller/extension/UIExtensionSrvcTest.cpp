@@ -1,4 +1,9 @@
+#include <algorithm>
+#include <functional>
+#include <thread>
+
 #include "controller/extension/Referer.h"
+#include "platform/common/ImportPatch.h"
 #include "platform/host/services/SmallServices.h"
 #include "support/Bstr.h"
 #include "tests/controller/toolbar/ToolbarTest.h"
@@ -6,6 +11,8 @@
 namespace vo {
 namespace {
 
+using testing::AllOf;
+using testing::Contains;
 using testing::EndsWith;
 using testing::StartsWith;
 
@@ -96,6 +103,34 @@ TEST_F(ExtensionService, LetsAClientReplaceTwoBlockPagesUntilItLeaves) {
   EXPECT_EQ(ReplacementOf(kRatingSuspicious), L"C:\\first.dll");
 }
 
+DWORD WINAPI RefuseModuleName(HMODULE, LPWSTR, DWORD) {
+  SetLastError(ERROR_ACCESS_DENIED);
+  return 0;
+}
+
+DWORD WINAPI GiveTooLongModuleName(HMODULE, LPWSTR name, DWORD size) {
+  std::fill_n(name, size, L'x');
+  name[size - 1] = L'\0';
+  SetLastError(ERROR_INSUFFICIENT_BUFFER);
+  return size;
+}
+
+TEST_F(ExtensionService, TracesWhyAClientsModuleGaveNoNameForABlockPage) {
+  const struct {
+    decltype(&GetModuleFileNameW) lookup;
+    const wchar_t* error;
+  } cases[] = {{RefuseModuleName, L"0x80070005"}, {GiveTooLongModuleName, L"0x8007007A"}};
+  const UIExtClientId id = Register(Service(), kUIExtClientKind1, m_module);
+  for (const auto& [lookup, error] : cases) {
+    {
+      const standin::CImportPatch patch{GetModuleHandleW(nullptr), "GetModuleFileNameW", lookup};
+      EXPECT_EQ(Service().SetBlockPageModule(id, kRatingKnownBad, nullptr), E_FAIL);
+    }
+    EXPECT_THAT(Traces(), Contains(AllOf(HasSubstr(L"ClientRegistry.cpp("), EndsWith(error))));
+    EXPECT_EQ(ReplacementOf(kRatingKnownBad), L"");
+  }
+}
+
 class CPairs final : public CObject<INameValueEnumerator> {
  public:
   using Pair = std::pair<const wchar_t*, const wchar_t*>;
@@ -145,6 +180,41 @@ TEST_F(ExtensionService, OpensTheReportWithTheCurrentPageAsReferer) {
                           StartsWith(server + L"?url=https:%2F%2Fshop.example%2F&")));
   EXPECT_THAT(probe::Records("host.NavigateHeaders"),
               ElementsAre(L"Referer: https://shop.example/basket \r\n"));
+}
+
+// Another thread calls the service while the host is being asked for the window's browser. The
+// wait is the system's, since the test's clock stands still.
+TEST_F(ExtensionService, AsksTheHostForTheBrowserWithItsLockFree) {
+  const struct {
+    const char* name;
+    std::function<HRESULT(CUIExtensionSrvc&)> operation;
+    HRESULT result;
+  } cases[] = {
+      {"OpenSiteReport",
+       [](auto& service) { return service.OpenSiteReport(L"a.example", false, true); }, S_OK},
+      {"ShowReportSiteDialog",
+       [](auto& service) { return service.ShowReportSiteDialog(kPageUrl, kRatingSafe); }, E_ABORT},
+  };
+  probe::Fail("ORVHTML.DoModal", {.result = E_ABORT});
+  for (const auto& [name, operation, result] : cases) {
+    StartIn(kBrowserTypeIE);
+    const UniqueHandle otherIsIn{CreateEventW(nullptr, TRUE, FALSE, nullptr)};
+    std::thread other;
+    bool wasIn = false;
+    Host().Services().WhileLookingUp([&](const GUID& iid) {
+      if (iid != IID_IBrowserWindow || other.joinable()) return;
+      other = std::thread{[&] {
+        EXPECT_EQ(Service().SetClientValue(1, 2), S_OK);
+        SetEvent(otherIsIn.Get());
+      }};
+      wasIn = WaitForSingleObject(otherIsIn.Get(), 5000) == WAIT_OBJECT_0;
+    });
+    EXPECT_EQ(operation(Service()), result) << name;
+    Host().Services().WhileLookingUp(nullptr);
+    ASSERT_TRUE(other.joinable()) << name;
+    other.join();
+    EXPECT_TRUE(wasIn) << name;
+  }
 }
 
 TEST_F(ExtensionService, ReportsOnAVeryLongAddressWithoutItsEnd) {
