@@ -67,7 +67,9 @@ BGXOfferDecision CBGXStateMgr::GetOfferDecision(bool automatic) const noexcept {
       .site = m_siteRating};
   if (FAILED(GetOfferAnswers(facts)) || BelongsToAnotherAccount()) return kBGXShowNothing;
   return Guarded(kBGXShowNothing, [&] {
-    facts.siteBlacklisted = IsSiteBlacklisted(m_window.CurrentUrl(), m_blacklist);
+    const std::optional<bool> blacklisted = IsSiteBlacklisted(m_window.CurrentUrl(), m_blacklist);
+    if (!blacklisted) TraceWarning(L"The tab's address does not split, so no blacklist holds it");
+    facts.siteBlacklisted = blacklisted.value_or(false);
     return DecideOffer(facts);
   });
 }

@@ -82,6 +82,10 @@ TEST_F(OfferFacts, TheConfiguredBlacklistAndAnUnreadableReminderHoldBackOnlyTheA
   Restart();
   EXPECT_EQ(m_control->EvaluateOffer(true), kBGXShowNothing);
   EXPECT_EQ(m_control->EvaluateOffer(false), kBGXOfferPageEligible);
+  probe::Fail("host.GetLocationUrl");
+  EXPECT_EQ(m_control->EvaluateOffer(true), kBGXOfferPageEligible);
+  EXPECT_THAT(Traces(), testing::Contains(testing::HasSubstr(L"address does not split")));
+  probe::ClearFaults();
 
   Settings().DeleteKey(L"QVO\\BGX\\BGX_BlacklistedDomains");
   Restart();
