@@ -198,7 +198,7 @@ TEST_F(GuaranteePagesOnDesktop,
   EXPECT_EQ(TakePings(), L"A=1 A=1 A=2");
 }
 
-TEST_F(GuaranteePagesOnDesktop, WhatTheHostHadNoServiceForLeavesNoTrace) {
+TEST_F(GuaranteePagesOnDesktop, WhatTheHostHadNoServiceForIsNeitherShownNorCounted) {
   Host().Services().Remove<IUIExtensionSrvc>(Window().Id());
   EXPECT_EQ(m_control->ShowOfferPage(kBGXPageOffer, true, /*automatic=*/true), E_FAIL);
   EXPECT_HRESULT_FAILED(m_control->ShowNotification(kBGXNotifyEnableSuccess));
