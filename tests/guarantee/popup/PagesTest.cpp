@@ -211,6 +211,27 @@ TEST_F(GuaranteePagesOnDesktop, WhatTheHostHadNoServiceForIsNeitherShownNorCount
   EXPECT_TRUE(FindPopupWindow());
 }
 
+TEST_F(GuaranteePagesOnDesktop, ATileThatCouldNotBeReplacedStillShowsTheCurrentRating) {
+  const BGXWindow window{Window().Id(), UIHost(), &Window().Toolbar(), Browser()};
+  ComPtr<CBGXStateMgr> stateMgr;
+  ASSERT_EQ(CBGXStateMgr::CreateInstance(stateMgr, window), S_OK);
+  const auto popup = MakeObject<CBGXPopupWindow>(window, stateMgr);
+  ASSERT_EQ(popup->ShowTilePopup(), S_OK);
+  const CLiveDocument tile = ShowPendingPopup();
+  EXPECT_TRUE(tile.Shows("NotEligible"));
+
+  ASSERT_EQ(stateMgr->PostSiteRating(kBGXSiteFull, false), S_OK);
+  RunPending();
+  Host().Services().Remove<IUIExtensionSrvc>(Window().Id());
+  EXPECT_EQ(popup->ShowTilePopup(), E_FAIL);
+  EXPECT_TRUE(tile.Shows("Full"));
+  EXPECT_FALSE(tile.Shows("NotEligible"));
+
+  popup->Uninitialize();
+  stateMgr->Unsubscribe();
+  Host().Services().Add<IUIExtensionSrvc>(Service(), Window().Id());
+}
+
 TEST_F(GuaranteePagesOnDesktop, NoNotificationShowsWhileTheProductConfigurationIsOutOfReach) {
   probe::Fail("qkConf.CreateConfiguration");
   EXPECT_EQ(m_control->ShowNotification(kBGXNotifyEnableSuccess), E_FAIL);
