@@ -173,6 +173,17 @@ TEST_F(GuaranteeButton, ATitleAnswersWhatTheToolbarAnsweredAndTracesAMissingButt
   EXPECT_EQ(m_control->OnDocumentComplete(), S_OK);
 }
 
+TEST_F(GuaranteeButton, APurchaseWhoseAccountCannotBeReadAnswersWhyAndOpensNoDialog) {
+  const ComPtr<IQkDataCollection2> message = qk::CreateDataCollection();
+  message->SetString(1, L"GUARANTEE");
+  message->SetString(2, L"TG-1");
+  probe::Fail("qkConf.OpenKey", {.result = static_cast<HRESULT>(kSettingsSharingViolation)});
+  bool handled = false;
+  EXPECT_EQ(m_control->OnElementEvent(kToolbarMessage, L"", nullptr, message.Get(), &handled),
+            HRESULT_FROM_WIN32(ERROR_SHARING_VIOLATION));
+  EXPECT_EQ(probe::CallCount("ORVHTML.DoModal"), 0U);
+}
+
 TEST_F(GuaranteeButton, ACreationThatFailsAnywhereLeavesNothingBehind) {
   m_control->Uninitialize();
   RunPending();
