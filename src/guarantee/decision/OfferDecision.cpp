@@ -61,11 +61,14 @@ BGXOfferDecision DecideOffer(const BGXOfferFacts& facts) noexcept {
   return facts.automatic ? DecideAutomatically(facts) : DecideOnClick(facts);
 }
 
-bool IsSiteBlacklisted(std::wstring_view url, std::span<const std::wstring> blacklist) noexcept {
+std::optional<bool> IsSiteBlacklisted(std::wstring_view url,
+                                      std::span<const std::wstring> blacklist) {
   const std::optional<CUrl> site = CrackUrl(url);
-  return site && std::ranges::any_of(blacklist, [&](const std::wstring& entry) {
-           return Contains(entry, site->host);
-         });
+  if (!site) return std::nullopt;
+  // An escaped letter names the same host, and must not let the site past the list.
+  const std::wstring host = PercentDecode(site->host);
+  return std::ranges::any_of(blacklist,
+                             [&](const std::wstring& entry) { return Contains(entry, host); });
 }
 
 }  // namespace vo

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -45,8 +46,9 @@ struct BGXOfferFacts {
 // The feature needs the browser extension, so without that it is the extension that is offered.
 [[nodiscard]] BGXOfferDecision DecideOffer(const BGXOfferFacts& facts) noexcept;
 
-// Whether an entry contains the site's whole host name, in the same case.
-[[nodiscard]] bool IsSiteBlacklisted(std::wstring_view url,
-                                     std::span<const std::wstring> blacklist) noexcept;
+// Whether an entry contains the site's whole host name, in the same case, with its escapes read.
+// Nothing for an address that does not split.
+[[nodiscard]] std::optional<bool> IsSiteBlacklisted(std::wstring_view url,
+                                                    std::span<const std::wstring> blacklist);
 
 }  // namespace vo

@@ -30,16 +30,18 @@ constexpr WebLink kWebLinks[] = {
 
 struct OfferAnswer {
   std::wstring_view action;
-  HRESULT (*store)(const OfferValues& offer) noexcept;
+  HRESULT (CBGXStateMgr::*store)(const OfferValues& offer) const noexcept;
   OfferValues offer;
   BGXPing ping;
 };
 
 constexpr OfferAnswer kOfferAnswers[] = {
-    {L"remindmelater", PostponeOffer, kGuaranteeOfferValues, kPingOfferPostponed},
-    {L"nothanks", SetValueDeclined, kGuaranteeOfferValues, kPingOfferDeclined},
-    {L"SSOfferRemindmelater", PostponeOffer, kSafeSearchOfferValues, kPingSafeSearchPostponed},
-    {L"SSOfferDontAskMeAgain", SetValueDeclined, kSafeSearchOfferValues, kPingSafeSearchDeclined},
+    {L"remindmelater", &CBGXStateMgr::PostponeOffer, kGuaranteeOfferValues, kPingOfferPostponed},
+    {L"nothanks", &CBGXStateMgr::DeclineOffer, kGuaranteeOfferValues, kPingOfferDeclined},
+    {L"SSOfferRemindmelater", &CBGXStateMgr::PostponeOffer, kSafeSearchOfferValues,
+     kPingSafeSearchPostponed},
+    {L"SSOfferDontAskMeAgain", &CBGXStateMgr::DeclineOffer, kSafeSearchOfferValues,
+     kPingSafeSearchDeclined},
 };
 
 bool IsAboutOrder(BGXDialogType type) noexcept {
@@ -80,7 +82,7 @@ HRESULT CBGXPopupWindow::FollowLink(std::wstring_view action) {
   }
   for (const OfferAnswer& answer : kOfferAnswers) {
     if (!EqualsNoCase(action, answer.action)) continue;
-    RETURN_IF_FAILED(answer.store(answer.offer));
+    RETURN_IF_FAILED(((*m_stateMgr).*answer.store)(answer.offer));
     m_bgxHelper.SendStat(answer.ping);
     return S_OK;
   }

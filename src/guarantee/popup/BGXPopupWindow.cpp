@@ -83,9 +83,11 @@ HRESULT CBGXPopupWindow::ShowOfferPage(BGXPageKind kind, bool eligible, bool aut
 }
 
 HRESULT CBGXPopupWindow::ShowTilePopup() {
-  RETURN_IF_FAILED(ShowPage(kBGXPageTile, PlaceTile(m_window), /*automatic=*/false));
+  const HRESULT shown = ShowPage(kBGXPageTile, PlaceTile(m_window), /*automatic=*/false);
+  // Also when the new tile did not open: a tile that is still open then shows the current rating.
   const wchar_t* state = TileStateOf(m_stateMgr->GetSiteRating());
-  return state ? SetPageState("bgxPopupTile", state) : S_OK;
+  const HRESULT written = state ? SetPageState("bgxPopupTile", state) : S_OK;
+  return FAILED(shown) ? shown : written;
 }
 
 HRESULT CBGXPopupWindow::ShowNotification(BGXNotificationKind kind) {

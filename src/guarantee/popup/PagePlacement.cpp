@@ -60,7 +60,11 @@ PagePlacement PlaceOfferPage(const BGXWindow& window) noexcept {
 
 PagePlacement PlaceTile(const BGXWindow& window) noexcept {
   RECT anchor = AnchorOfButton(window);
-  if (GetWindowDpi(GetDesktopWindow()).x == kMediumDpi) anchor.bottom -= kTileLiftAtMediumDpi;
+  // The monitor that the browser is on, rather than the screen as a whole: on a desktop of mixed
+  // monitors only it tells how large the button is drawn.
+  if (GetWindowDpi(OwnerWindowOf(window.browser.Get())).x == kMediumDpi) {
+    anchor.bottom -= kTileLiftAtMediumDpi;
+  }
   return PlaceUnder(anchor, window);
 }
 

@@ -65,11 +65,27 @@ BGXOfferDecision CBGXStateMgr::GetOfferDecision(bool automatic) const noexcept {
       .automatic = automatic,
       .extensionSetUp = GetExtensionState(m_window.host.Get(), browser) != kBGXExtNone,
       .site = m_siteRating};
-  if (FAILED(GetOfferAnswers(facts)) || BelongsToAnotherAccount()) return kBGXShowNothing;
+  {
+    const qk::CScopedLock lock{m_answersLock};
+    if (FAILED(GetOfferAnswers(facts))) return kBGXShowNothing;
+  }
+  if (BelongsToAnotherAccount()) return kBGXShowNothing;
   return Guarded(kBGXShowNothing, [&] {
-    facts.siteBlacklisted = IsSiteBlacklisted(m_window.CurrentUrl(), m_blacklist);
+    const std::optional<bool> blacklisted = IsSiteBlacklisted(m_window.CurrentUrl(), m_blacklist);
+    if (!blacklisted) TraceWarning(L"The tab's address does not split, so no blacklist holds it");
+    facts.siteBlacklisted = blacklisted.value_or(false);
     return DecideOffer(facts);
   });
+}
+
+HRESULT CBGXStateMgr::PostponeOffer(const OfferValues& offer) const noexcept {
+  const qk::CScopedLock lock{m_answersLock};
+  return vo::PostponeOffer(offer);
+}
+
+HRESULT CBGXStateMgr::DeclineOffer(const OfferValues& offer) const noexcept {
+  const qk::CScopedLock lock{m_answersLock};
+  return SetValueDeclined(offer);
 }
 
 }  // namespace vo

@@ -8,7 +8,9 @@
 #include "guarantee/BGXWindow.h"
 #include "guarantee/decision/OfferDecision.h"
 #include "guarantee/state/BGXState.h"
+#include "guarantee/state/StoredValues.h"
 #include "runtime/host/StateSubscriberBase.h"
+#include "sdk/base/Locks.h"
 
 namespace vo {
 
@@ -26,6 +28,9 @@ class CBGXStateMgr final : public CStateMgrBase {
   [[nodiscard]] BGXSiteRating GetSiteRating() const noexcept { return m_siteRating; }
 
   [[nodiscard]] BGXOfferDecision GetOfferDecision(bool automatic) const noexcept;
+  // The user's answers to an offer of this window's pages.
+  HRESULT PostponeOffer(const OfferValues& offer) const noexcept;
+  HRESULT DeclineOffer(const OfferValues& offer) const noexcept;
 
   // These three may be called from any thread. Of several calls to end a sign-in, one answers true.
   void BeginSignIn() noexcept { m_signInPending = true; }
@@ -45,6 +50,9 @@ class CBGXStateMgr final : public CStateMgrBase {
   std::atomic<BGXSiteRating> m_siteRating = kBGXSiteNotEligible;
   BGXSiteRating m_appliedRating = kBGXSiteNotEligible;
   std::atomic<bool> m_signInPending = false;
+  // Held over the store's calls, so that a decision never reads an answer half-written, and an
+  // offer put off twice at once is counted twice.
+  mutable qk::CCriticalSection m_answersLock;
 };
 
 }  // namespace vo

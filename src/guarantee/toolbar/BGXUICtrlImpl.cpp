@@ -210,17 +210,18 @@ void CBGXUICtrlImpl::OnButtonClick() noexcept {
 }
 
 HRESULT CBGXUICtrlImpl::OnExtensionMessage(IOrvBase* data) noexcept {
-  RETURN_HR_IF(E_POINTER, !data);
+  const Parts parts = CurrentParts();
+  RETURN_HR_IF(E_POINTER, !data || !parts.stateMgr || !parts.popup);
   const ComPtr<IQkDataCollection2> message = QueryDataCollection2(data);
   RETURN_HR_IF(E_FAIL, !message);
-  return WithPopup([&](CBGXPopupWindow& popup) -> HRESULT {
+  return Guarded(E_OUTOFMEMORY, [&] {
     const std::wstring name = ReadMessageItem(*message, kToolbarMessageNameItem);
     const std::wstring text = ReadMessageItem(*message, kToolbarMessageTextItem);
     if (name != kPurchaseMessage || text.empty()) return S_OK;
 
     Account account;
-    RETURN_HR_IF(E_FAIL, FAILED(GetStoredAccount(account)));
-    return popup.ShowPurchaseRecordDialog(
+    RETURN_IF_FAILED(GetStoredAccount(account));
+    return parts.popup->ShowPurchaseRecordDialog(
         account.IsComplete() ? kBGXDialogOrderRegistered : kBGXDialogOrderNotRegistered, text);
   });
 }

@@ -35,8 +35,12 @@ std::wstring TitleFor(const ButtonTitleFacts& facts) {
 
 HRESULT SetButtonTitle(IToolbarDocument& toolbar, const ButtonTitleFacts& facts) {
   ComPtr<IToolbarElement> button;
-  RETURN_IF_FAILED(toolbar.GetElement(kGuaranteeButtonId, button.Put()));
-  RETURN_HR_IF(E_FAIL, !button);
+  const HRESULT found = toolbar.GetElement(kGuaranteeButtonId, button.Put());
+  RETURN_IF_FAILED(found);
+  if (!button) {
+    TraceWarning(L"The toolbar has no {}", kGuaranteeButtonId);
+    return found;
+  }
   RETURN_HR(button->SetAttribute(L"title", TitleFor(facts).c_str()));
 }
 

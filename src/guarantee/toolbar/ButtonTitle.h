@@ -11,7 +11,8 @@ struct ButtonTitleFacts {
   BGXSiteRating site;
 };
 
-// Writes the button's tooltip.
+// Writes the button's tooltip, and answers the last of the host's answers: a toolbar that lacks the
+// button, and says so with a success, is traced but no failure.
 HRESULT SetButtonTitle(IToolbarDocument& toolbar, const ButtonTitleFacts& facts);
 
 }  // namespace vo

@@ -15,6 +15,10 @@ class COfferAnswers {
   COfferAnswers(IBrowserWindow& browser, BrowserType type, OfferFlags offers) noexcept
       : m_browser{&browser}, m_type{type}, m_offers{offers} {}
 
+  // Before each event of the pop-up: an answer to the Chrome offer counts for the event that gave
+  // it, so that a dismissal after any later one counts as the offer's showing.
+  void BeginEvent() noexcept { m_chromeOfferAnswered = false; }
+
   // Fails when the answer could not be recorded, or the home page not be set.
   HRESULT Take(OfferAction action);
 

@@ -89,6 +89,7 @@ HRESULT CSearchBoxPopupWindow::OnAdjustRect(int* x, int* y, int* cx, int* cy) no
 HRESULT CSearchBoxPopupWindow::OnBehaviorEvent(orvhtml::IElement*, orvhtml::IElement* source,
                                                const wchar_t* sourceId, int code, IOrvBase*,
                                                bool*) noexcept {
+  if (m_answers) m_answers->BeginEvent();
   RETURN_HR_IF(E_FAIL, !source || !m_instance || !m_answers);
   const std::optional<OfferAction> action = ActionOf(ViewOf(sourceId), code == kButtonClick);
   if (!action) return S_OK;

@@ -100,9 +100,11 @@ HRESULT CToolbarSettingsUICtrlImpl::ShowSettingsPopup() noexcept {
   const ComPtr<CPopupSettings> popup = m_settingsPopup;
   RETURN_HR_IF(E_FAIL, !browser || !popup);
 
-  const RECT anchor =
-      SettingsPopupAnchor(ToolbarElementRect(m_toolbarDocument.Get(), kButtonId),
-                          WindowRectOf(OwnerWindowOf(browser.Get())), GetWindowDpi(nullptr).x);
+  HWND owner = OwnerWindowOf(browser.Get());
+  // The monitor that the browser is on, rather than the screen as a whole: on a desktop of mixed
+  // monitors only it tells how large the button is drawn.
+  const RECT anchor = SettingsPopupAnchor(ToolbarElementRect(m_toolbarDocument.Get(), kButtonId),
+                                          WindowRectOf(owner), GetWindowDpi(owner).x);
   ComPtr<IUIExtensionSrvc> service;
   RETURN_IF_FAILED(RequireWindowService(service, m_host.Get(), m_windowId));
   RETURN_IF_FAILED(popup->Create({.module = GetLocalizedResourceModule(),

@@ -57,12 +57,19 @@ TEST(OfferDecision, FollowsFromTheOccasionTheExtensionTheUsersAnswersAndTheSite)
   }
 }
 
-TEST(Blacklist, AnEntryHasToContainTheWholeHost) {
+TEST(Blacklist, AnEntryHasToContainTheWholeHostWithItsEscapesRead) {
   const std::wstring blacklist[] = {L"other.example", L"www.shop.example"};
-  const std::pair<const wchar_t*, bool> cases[] = {
-      {L"https://www.shop.example/basket", true},        {L"https://shop.example:8443/", true},
-      {L"https://eu.www.shop.example/", false},          {L"https://Shop.example/", false},
-      {L"https://news.example/www.shop.example", false}, {L"no address", false},
+  const std::pair<const wchar_t*, std::optional<bool>> cases[] = {
+      {L"https://www.shop.example/basket", true},
+      {L"https://shop.example:8443/", true},
+      {L"https://%77ww.shop.example/", true},
+      {L"https://www%2Eshop%2eexample/", true},
+      {L"https://eu.www.shop.example/", false},
+      {L"https://eu%2Ewww.shop.example/", false},
+      {L"https://Shop.example/", false},
+      {L"https://news.example/www.shop.example", false},
+      {L"https://news.example/%77ww.shop.example", false},
+      {L"no address", std::nullopt},
   };
   for (const auto& [url, listed] : cases)
     EXPECT_EQ(IsSiteBlacklisted(url, blacklist), listed) << url;

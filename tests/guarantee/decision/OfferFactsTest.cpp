@@ -1,3 +1,5 @@
+#include <thread>
+
 #include "browsers/chrome/ExtensionIds.h"
 #include "guarantee/decision/ExtensionState.h"
 #include "tests/guarantee/GuaranteeTest.h"
@@ -82,10 +84,32 @@ TEST_F(OfferFacts, TheConfiguredBlacklistAndAnUnreadableReminderHoldBackOnlyTheA
   Restart();
   EXPECT_EQ(m_control->EvaluateOffer(true), kBGXShowNothing);
   EXPECT_EQ(m_control->EvaluateOffer(false), kBGXOfferPageEligible);
+  probe::Fail("host.GetLocationUrl");
+  EXPECT_EQ(m_control->EvaluateOffer(true), kBGXOfferPageEligible);
+  EXPECT_THAT(Traces(), testing::Contains(testing::HasSubstr(L"address does not split")));
+  probe::ClearFaults();
 
   Settings().DeleteKey(L"QVO\\BGX\\BGX_BlacklistedDomains");
   Restart();
   EXPECT_EQ(m_control->EvaluateOffer(true), kBGXOfferPageEligible);
+}
+
+TEST_F(OfferFacts, OffersPutOffAtOnceInOneWindowAreEachCounted) {
+  ComPtr<CBGXStateMgr> stateMgr;
+  ASSERT_EQ(CBGXStateMgr::CreateInstance(
+                stateMgr, {Window().Id(), UIHost(), &Window().Toolbar(), &Window().Browser()}),
+            S_OK);
+  constexpr uint32_t kEach = 40;
+  const auto postpone = [&] {
+    for (uint32_t i = 0; i < kEach; ++i) {
+      EXPECT_EQ(stateMgr->PostponeOffer(kSafeSearchOfferValues), S_OK);
+    }
+  };
+  std::thread other{postpone};
+  postpone();
+  other.join();
+  EXPECT_EQ(Settings().Dword(kValuesKey, L"BGX_Offer_SS_Remind_Me_Later_clicked_count"), 2 * kEach);
+  stateMgr->Unsubscribe();
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 #include <array>
 
 #include "guarantee/popup/PagePlacement.h"
+#include "runtime/host/BrowserWindows.h"
 #include "tests/guarantee/GuaranteeTest.h"
+#include "tests/support/MonitorDpi.h"
 
 namespace vo {
 namespace {
@@ -35,6 +37,22 @@ TEST_F(GuaranteePlacementOnDesktop, AnOfferHangsFromTheButtonOrElseFromTheTopOfT
   // The browser tells its window only when asked again.
   probe::Fail("host.GetOwnerWindow", {.times = 1});
   EXPECT_THAT(EdgesOf(PlaceOfferPage(window).anchor), ElementsAre(0, 140, 1024, 140));
+}
+
+TEST_F(GuaranteePlacementOnDesktop, OnlyTheTileRisesAtMediumDpiOfTheBrowsersMonitor) {
+  const BGXWindow window{Window().Id(), UIHost(), &Window().Toolbar(), Browser()};
+  const LONG bottom = PlaceOfferPage(window).anchor.bottom;
+  const struct {
+    int browserDpi;
+    int screenDpi;
+    LONG lift;
+  } cases[] = {{96, 96, 0}, {120, 96, 7}, {96, 120, 0}, {144, 120, 0}};
+  for (const auto& [browserDpi, screenDpi, lift] : cases) {
+    SCOPED_TRACE(browserDpi);
+    const CMonitorDpi dpi{OwnerWindowOf(Browser()), browserDpi, screenDpi};
+    EXPECT_EQ(PlaceTile(window).anchor.bottom, bottom - lift);
+    EXPECT_EQ(PlaceOfferPage(window).anchor.bottom, bottom);
+  }
 }
 
 }  // namespace

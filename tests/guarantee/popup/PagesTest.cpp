@@ -198,7 +198,7 @@ TEST_F(GuaranteePagesOnDesktop,
   EXPECT_EQ(TakePings(), L"A=1 A=1 A=2");
 }
 
-TEST_F(GuaranteePagesOnDesktop, WhatTheHostHadNoServiceForLeavesNoTrace) {
+TEST_F(GuaranteePagesOnDesktop, WhatTheHostHadNoServiceForIsNeitherShownNorCounted) {
   Host().Services().Remove<IUIExtensionSrvc>(Window().Id());
   EXPECT_EQ(m_control->ShowOfferPage(kBGXPageOffer, true, /*automatic=*/true), E_FAIL);
   EXPECT_HRESULT_FAILED(m_control->ShowNotification(kBGXNotifyEnableSuccess));
@@ -209,6 +209,27 @@ TEST_F(GuaranteePagesOnDesktop, WhatTheHostHadNoServiceForLeavesNoTrace) {
   EXPECT_EQ(TakePings(), L"A=2");
   EXPECT_EQ(m_control->ShowNotification(kBGXNotifyEligibleSite), S_OK);
   EXPECT_TRUE(FindPopupWindow());
+}
+
+TEST_F(GuaranteePagesOnDesktop, ATileThatCouldNotBeReplacedStillShowsTheCurrentRating) {
+  const BGXWindow window{Window().Id(), UIHost(), &Window().Toolbar(), Browser()};
+  ComPtr<CBGXStateMgr> stateMgr;
+  ASSERT_EQ(CBGXStateMgr::CreateInstance(stateMgr, window), S_OK);
+  const auto popup = MakeObject<CBGXPopupWindow>(window, stateMgr);
+  ASSERT_EQ(popup->ShowTilePopup(), S_OK);
+  const CLiveDocument tile = ShowPendingPopup();
+  EXPECT_TRUE(tile.Shows("NotEligible"));
+
+  ASSERT_EQ(stateMgr->PostSiteRating(kBGXSiteFull, false), S_OK);
+  RunPending();
+  Host().Services().Remove<IUIExtensionSrvc>(Window().Id());
+  EXPECT_EQ(popup->ShowTilePopup(), E_FAIL);
+  EXPECT_TRUE(tile.Shows("Full"));
+  EXPECT_FALSE(tile.Shows("NotEligible"));
+
+  popup->Uninitialize();
+  stateMgr->Unsubscribe();
+  Host().Services().Add<IUIExtensionSrvc>(Service(), Window().Id());
 }
 
 TEST_F(GuaranteePagesOnDesktop, NoNotificationShowsWhileTheProductConfigurationIsOutOfReach) {

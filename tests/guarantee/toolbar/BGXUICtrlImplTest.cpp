@@ -159,6 +159,31 @@ TEST_F(GuaranteeButton, AMalformedMessageIsIgnored) {
   Host().Services().Remove<IUIExtensionSrvc>(Window().Id());
 }
 
+TEST_F(GuaranteeButton, ATitleAnswersWhatTheToolbarAnsweredAndTracesAMissingButton) {
+  const std::pair<HRESULT, HRESULT> cases[] = {
+      {S_FALSE, S_FALSE},  // a toolbar that is content without the button
+      {E_ACCESSDENIED, E_ACCESSDENIED},
+  };
+  for (const auto& [found, answered] : cases) {
+    probe::Fail("host.GetToolbarElement", {.result = found});
+    EXPECT_EQ(m_control->OnDocumentComplete(), answered);
+    probe::ClearFaults();
+  }
+  EXPECT_THAT(Traces(), testing::Contains(testing::HasSubstr(L"The toolbar has no voTB_BGX")));
+  EXPECT_EQ(m_control->OnDocumentComplete(), S_OK);
+}
+
+TEST_F(GuaranteeButton, APurchaseWhoseAccountCannotBeReadAnswersWhyAndOpensNoDialog) {
+  const ComPtr<IQkDataCollection2> message = qk::CreateDataCollection();
+  message->SetString(1, L"GUARANTEE");
+  message->SetString(2, L"TG-1");
+  probe::Fail("qkConf.OpenKey", {.result = static_cast<HRESULT>(kSettingsSharingViolation)});
+  bool handled = false;
+  EXPECT_EQ(m_control->OnElementEvent(kToolbarMessage, L"", nullptr, message.Get(), &handled),
+            HRESULT_FROM_WIN32(ERROR_SHARING_VIOLATION));
+  EXPECT_EQ(probe::CallCount("ORVHTML.DoModal"), 0U);
+}
+
 TEST_F(GuaranteeButton, ACreationThatFailsAnywhereLeavesNothingBehind) {
   m_control->Uninitialize();
   RunPending();

@@ -38,6 +38,9 @@ class OfferPopupOnDesktop : public PopupTest {
     if (const auto popup = std::move(m_popup)) popup->Uninitialize();
   }
 
+  // To play its window, for the events that a real one never sends in that order.
+  [[nodiscard]] CSearchBoxPopupWindow& Popup() const { return *m_popup; }
+
   // The pairs of each ping since the last call, without the edition that ends them all.
   static std::vector<std::wstring> TakePings() {
     constexpr std::wstring_view kHead = L"11012 0 (1,1) ";
@@ -154,6 +157,28 @@ TEST_F(OfferPopupOnDesktop, InChromeTheSearchBoxEndsTheOffers) {
   EXPECT_FALSE(offer.IsOpen());
   EXPECT_THAT(TakePings(), ElementsAre(L"j=3", L"j=3 q=2", L"j=3 q=2 r= k=Chrome"));
   EXPECT_EQ(Settings().Dword(m_user.toolbar, L"ComplianceScreenIndex_Chrome"), 1U);
+}
+
+TEST_F(OfferPopupOnDesktop, AnAnswerToTheChromeOfferSparesOnlyTheEndThatItBrings) {
+  UseBrowser(kBrowserTypeChrome);
+  const auto shown = [&] {
+    return Settings().Dword(m_user.toolbar, L"ChromeExtnShowPopupCounter").value_or(0);
+  };
+  const CLiveDocument offer = Open(kOfferChromeExtensions);
+  const ComPtr<orvhtml::IElement> answer = offer.Element("NoThanks_ChromeAll");
+  ASSERT_TRUE(answer);
+  const uint32_t before = shown();
+  bool handled = false;
+  const auto send = [&](const wchar_t* id, int code) {
+    return Popup().OnBehaviorEvent(nullptr, answer.Get(), id, code, nullptr, &handled);
+  };
+
+  ASSERT_EQ(send(L"NoThanks_ChromeAll", kButtonClick), S_OK);
+  EXPECT_FALSE(offer.IsOpen());
+  EXPECT_EQ(shown(), before);
+  ASSERT_EQ(send(L"NoThanks_ChromeAll", kHyperlinkClick), S_OK);
+  ASSERT_EQ(Popup().OnBeforeDismiss(false), S_OK);
+  EXPECT_EQ(shown(), before + 1);
 }
 
 TEST_F(OfferPopupOnDesktop, AnAnswerThatCannotBeRecordedMayBeGivenAgain) {

@@ -1,9 +1,11 @@
 #include "offers/settings/ToolbarSettingsUICtrlImpl.h"
 #include "platform/host/markup/Document.h"
 #include "platform/setup/UserSettings.h"
+#include "runtime/host/BrowserWindows.h"
 #include "runtime/settings/SettingsKeys.h"
 #include "runtime/user/UserSid.h"
 #include "tests/support/ControlDocuments.h"
+#include "tests/support/MonitorDpi.h"
 #include "tests/support/PopupTest.h"
 #include "tests/support/Settings.h"
 #include "tests/support/UserLocale.h"
@@ -104,6 +106,19 @@ TEST_F(SettingsPopupOnDesktop, OpensOnAClickAloneAndClosesWithItsControl) {
   m_control->Uninitialize();
   EXPECT_EQ(FindPopupWindow(), nullptr);
   EXPECT_FALSE(Window().Toolbar().HasControl(kControlSettings));
+}
+
+TEST_F(SettingsPopupOnDesktop, RisesAtMediumDpiOfTheBrowsersMonitorWhateverTheScreenSays) {
+  const auto top = [&](int browserDpi, int screenDpi) {
+    const CMonitorDpi dpi{OwnerWindowOf(Browser()), browserDpi, screenDpi};
+    RECT rect{};
+    GetWindowRect(Open().TopWindow(), &rect);
+    return rect.top;
+  };
+  const LONG standard = top(96, 96);
+  EXPECT_EQ(top(120, 96), standard - 7);
+  EXPECT_EQ(top(96, 120), standard);
+  EXPECT_EQ(top(144, 120), standard);
 }
 
 TEST_F(SettingsPopupOnDesktop, StoresEachSwitchAndAsksForARestartWhileOneIsChanged) {
