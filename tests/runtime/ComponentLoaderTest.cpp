@@ -35,6 +35,21 @@ TEST_F(Components, AreVerifiedLoadedOnceAndFreedWithTheirLoader) {
   EXPECT_EQ(GetModuleHandleW(L"voShared.dll"), nullptr);
 }
 
+TEST_F(Components, WhoseFactoryIsMissingGiveNoObject) {
+  CComponentLoader loader;
+  ASSERT_EQ(loader.Load(m_path.c_str()), kFrameworkOk);
+  const std::pair<FrameworkResult, FrameworkResult> cases[] = {
+      {kFrameworkOk, E_POINTER},
+      {kFrameworkFalse, E_POINTER},
+      {kFrameworkBadPointer, kFrameworkBadPointer},
+  };
+  for (const auto& [answer, expected] : cases) {
+    probe::Fail("voShared.GetFactory", {.result = answer});
+    EXPECT_EQ(loader.CreateObject(CLSID_VoSharedScripts, m_object), expected) << answer;
+    EXPECT_FALSE(m_object);
+  }
+}
+
 TEST_F(Components, ThatAreMissingDamagedOrWithoutExportsAreNotKept) {
   const std::wstring damaged = m_sandbox.Path(L"Damaged.dll");
   WriteTestFile(damaged, "MZ and nothing more");

@@ -29,6 +29,7 @@ FrameworkResult CComponentLoader::CreateObject(const GUID& classId, const GUID& 
   *out = nullptr;
   ComPtr<IOrvFactory> factory;
   RETURN_IF_FAILED(m_getFactory(classId, factory.Put()));
+  RETURN_HR_IF(E_POINTER, !factory);
   RETURN_HR(factory->CreateInstance(iid, out));
 }
 
