@@ -111,10 +111,17 @@ TEST_F(Components, NeedTheirFolderAPathThatFitsAndTheModuleLoader) {
   SetFolder(L"INSTALLDIR64", std::wstring(400, L'x'));
   EXPECT_EQ(CreateComponentObject(kComponent, CLSID_VoSharedScripts, m_object),
             kFrameworkFileRefused);
+}
 
-  probe::Fail("qkBase.GetSharedComponentsDirectory");
+TEST_F(Components, OfTheSharedFolderTellAFolderThatIsNotKnownFromOneThatCannotBeRead) {
   CComponentLoader loader;
+  probe::Fail("qkBase.GetSharedComponentsDirectory", {.times = 1});
   EXPECT_EQ(LoadSettingsComponent(loader), kFrameworkLoadFailed);
+
+  SetFolder(standin::kSharedComponentsValue, L"C:\\" + std::wstring(300, L'x'));
+  EXPECT_EQ(LoadSettingsComponent(loader), kFrameworkLoadFailed) << "no such file";
+  probe::Fail("qkBase.GetSharedComponentsDirectory", {.skip = 1, .times = 1});
+  EXPECT_EQ(LoadSettingsComponent(loader), kFrameworkFail) << "it asked for room, then failed";
 }
 
 TEST_F(Components, ALocalizedModuleIsSoughtUntilItIsFoundAndThenKept) {

@@ -57,8 +57,9 @@ void CSignatureCheckingLoader::StartVerifier() noexcept {
 
 FrameworkResult LoadSharedComponent(CComponentLoader& loader, const wchar_t* fileName) noexcept {
   return Guarded(kFrameworkOutOfMemory, [&]() -> FrameworkResult {
-    const std::optional<std::wstring> folder = qk::GetSharedComponentsDirectory();
-    RETURN_HR_IF(kFrameworkLoadFailed, !folder);
+    bool retried = false;
+    const std::optional<std::wstring> folder = qk::GetSharedComponentsDirectory(&retried);
+    RETURN_HR_IF(retried ? kFrameworkFail : kFrameworkLoadFailed, !folder);
     return loader.Load(JoinPath(*folder, fileName).c_str());
   });
 }
