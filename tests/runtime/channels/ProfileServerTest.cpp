@@ -182,6 +182,21 @@ TEST_F(ForceLoad, OneTaskRunsInAProcessAndLaterWorkersStayIdle) {
   EXPECT_FALSE(worker.IsRunning());
 }
 
+TEST_F(ForceLoad, TheMachineHasJustStartedForItsFirst150SecondsEvenAfterTheTickCountWraps) {
+  constexpr auto kTickCountWraps = std::chrono::milliseconds{uint64_t{1} << 32};
+  const std::pair<std::chrono::milliseconds, bool> cases[] = {
+      {0ms, true},
+      {149'999ms, true},
+      {150s, false},
+      {kTickCountWraps + 1s, false},
+      {kTickCountWraps * 3 + 149s, false},
+  };
+  for (const auto& [uptime, justStarted] : cases) {
+    Clock().SetUptime(uptime);
+    EXPECT_EQ(HasMachineJustStarted(), justStarted) << uptime.count();
+  }
+}
+
 TEST_F(ForceLoad, ATaskThatRunsTooLateLoadsNothing) {
   Clock().SetUptime(150s);
   qk::CWorkerThread worker;
