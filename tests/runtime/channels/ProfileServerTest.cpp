@@ -218,5 +218,19 @@ TEST_F(ProductSilo, TheChromeExtensionIdIsReadAfreshEachTime) {
   EXPECT_EQ(id, L"");
 }
 
+TEST_F(ProductSilo, IsAnErrorOnlyWhenTheProductsKeyCannotBeOpened) {
+  const auto aSiloError = testing::Contains(HasSubstr(L"Cannot read ProductSilo"));
+  EXPECT_FALSE(IsProductSiloSet());
+  EXPECT_THAT(TracedErrors(), testing::Not(aSiloError)) << "no such value";
+  const std::wstring path = qk::GetProductRegistryPath().value();
+  ASSERT_EQ(TestKey(HKEY_LOCAL_MACHINE, path).SetDword(L"ProductSilo", 1), ERROR_SUCCESS);
+  EXPECT_FALSE(IsProductSiloSet());
+  EXPECT_THAT(TracedErrors(), testing::Not(aSiloError)) << "a value that is no text";
+
+  RegDeleteTreeW(HKEY_LOCAL_MACHINE, path.c_str());
+  EXPECT_FALSE(IsProductSiloSet());
+  EXPECT_THAT(TracedErrors(), aSiloError);
+}
+
 }  // namespace
 }  // namespace vo
