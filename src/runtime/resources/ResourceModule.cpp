@@ -34,7 +34,7 @@ std::optional<std::wstring> FindInModuleMap(const wchar_t* name) {
   const std::optional<std::wstring> map = folder ? FileIn(*folder, L"stdres.dat") : std::nullopt;
   std::wstring entry;
   if (map) {
-    // The base library's general context, in which the installation's map is read.
+    // What the context changes for the read is the base library's affair.
     const qk::CScopedContext context{0};
     entry = ReadMapValue(L"MODULES", name, *map);
   }
