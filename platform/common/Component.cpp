@@ -1,5 +1,10 @@
 #include "platform/common/Component.h"
 
+#include <string>
+
+#include "support/Encoding.h"
+#include "support/Files.h"
+
 namespace vo::standin {
 namespace {
 
@@ -21,10 +26,22 @@ class CFactory final : public CStandIn<IOrvFactory> {
   ServedClass m_served;
 };
 
+// Named for the module's file: "voShared.GetFactory".
+const char* FactoryOperation() noexcept {
+  static const std::string operation = [] {
+    const std::wstring path = ModulePath(ThisModule());
+    const std::wstring_view file = FileNameOf(path);
+    return ToUtf8(file.substr(0, file.find(L'.'))) + ".GetFactory";
+  }();
+  return operation.c_str();
+}
+
 }  // namespace
 
+// A planted success answers without a factory, as a faulty component might.
 FrameworkResult GetComponentFactory(std::initializer_list<ServedClass> classes, const GUID& classId,
                                     IOrvFactory** out) noexcept {
+  STANDIN_CALL(FactoryOperation());
   for (const ServedClass& served : classes) {
     if (served.classId != classId) continue;
     MakeObject<CFactory>(served).CopyTo(out);

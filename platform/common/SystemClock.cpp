@@ -21,12 +21,16 @@ void GiveFineTime(__timeb64* out) { *out = {.time = g_time}; }
 
 ULONGLONG WINAPI GiveUptime() { return g_uptime; }
 
+// As on Windows, the 32-bit tick count is the uptime's low half, which wraps after 49.7 days.
+DWORD WINAPI GiveTickCount() { return static_cast<DWORD>(g_uptime); }
+
 }  // namespace
 
 CSystemClock::CSystemClock(HMODULE module) noexcept
     : m_time{module, "_time64", GiveTime},
       m_fineTime{module, "_ftime64", GiveFineTime},
-      m_uptime{module, "GetTickCount64", GiveUptime} {
+      m_uptime{module, "GetTickCount64", GiveUptime},
+      m_tickCount{module, "GetTickCount", GiveTickCount} {
   SetTime(system_clock::to_time_t(system_clock::now()));
   SetUptime(1h);
 }

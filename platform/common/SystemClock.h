@@ -23,6 +23,7 @@ class CSystemClock {
   CImportPatch m_time;
   CImportPatch m_fineTime;
   CImportPatch m_uptime;
+  CImportPatch m_tickCount;
 };
 
 }  // namespace vo::standin

@@ -14,6 +14,8 @@ class CTraceListener {
 
   // The latest messages, oldest first.
   [[nodiscard]] std::vector<std::wstring> Messages() const;
+  // Of those, the errors.
+  [[nodiscard]] std::vector<std::wstring> Errors() const;
 
  private:
   CImportPatch m_enabled;

@@ -35,6 +35,21 @@ TEST_F(Components, AreVerifiedLoadedOnceAndFreedWithTheirLoader) {
   EXPECT_EQ(GetModuleHandleW(L"voShared.dll"), nullptr);
 }
 
+TEST_F(Components, WhoseFactoryIsMissingGiveNoObject) {
+  CComponentLoader loader;
+  ASSERT_EQ(loader.Load(m_path.c_str()), kFrameworkOk);
+  const std::pair<FrameworkResult, FrameworkResult> cases[] = {
+      {kFrameworkOk, E_POINTER},
+      {kFrameworkFalse, E_POINTER},
+      {kFrameworkBadPointer, kFrameworkBadPointer},
+  };
+  for (const auto& [answer, expected] : cases) {
+    probe::Fail("voShared.GetFactory", {.result = answer});
+    EXPECT_EQ(loader.CreateObject(CLSID_VoSharedScripts, m_object), expected) << answer;
+    EXPECT_FALSE(m_object);
+  }
+}
+
 TEST_F(Components, ThatAreMissingDamagedOrWithoutExportsAreNotKept) {
   const std::wstring damaged = m_sandbox.Path(L"Damaged.dll");
   WriteTestFile(damaged, "MZ and nothing more");
@@ -96,10 +111,17 @@ TEST_F(Components, NeedTheirFolderAPathThatFitsAndTheModuleLoader) {
   SetFolder(L"INSTALLDIR64", std::wstring(400, L'x'));
   EXPECT_EQ(CreateComponentObject(kComponent, CLSID_VoSharedScripts, m_object),
             kFrameworkFileRefused);
+}
 
-  probe::Fail("qkBase.GetSharedComponentsDirectory");
+TEST_F(Components, OfTheSharedFolderTellAFolderThatIsNotKnownFromOneThatCannotBeRead) {
   CComponentLoader loader;
+  probe::Fail("qkBase.GetSharedComponentsDirectory", {.times = 1});
   EXPECT_EQ(LoadSettingsComponent(loader), kFrameworkLoadFailed);
+
+  SetFolder(standin::kSharedComponentsValue, L"C:\\" + std::wstring(300, L'x'));
+  EXPECT_EQ(LoadSettingsComponent(loader), kFrameworkLoadFailed) << "no such file";
+  probe::Fail("qkBase.GetSharedComponentsDirectory", {.skip = 1, .times = 1});
+  EXPECT_EQ(LoadSettingsComponent(loader), kFrameworkFail) << "it asked for room, then failed";
 }
 
 TEST_F(Components, ALocalizedModuleIsSoughtUntilItIsFoundAndThenKept) {

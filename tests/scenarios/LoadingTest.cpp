@@ -55,9 +55,12 @@ TEST_F(Loading, FindsTheBaseLibraryNowhereElse) {
 // A 32-bit installation keeps its keys in the registry's 32-bit view, where isolation settings
 // without "Native64=1" send the library.
 TEST_F(Loading, TakesTheBaseLibrarysFolderFromThe32BitViewUnlessTheSettingsSayNative) {
-  WriteTestFile(Installed(L"isolate.ini"),
-                "[isolation]\r\nsilo={B10000F0-7F3C-4E21-9B6D-0000000000F0}\r\n"
-                "reghive=Software\\Orvanta\\Isolation\r\n");
+  const auto writeSettings = [this](std::string_view native64) {
+    WriteTestFile(Installed(L"isolate.ini"),
+                  "[isolation]\r\nsilo={B10000F0-7F3C-4E21-9B6D-0000000000F0}\r\n"
+                  "reghive=Software\\Orvanta\\Isolation\r\n" +
+                      std::string{native64});
+  };
   const std::wstring path = standin::SiloKeyPath(standin::kBaseLibraryKey);
   const CRegistryKey native = TestKey(HKEY_LOCAL_MACHINE, path);
   CRegistryKey wow32;
@@ -67,10 +70,17 @@ TEST_F(Loading, TakesTheBaseLibrarysFolderFromThe32BitViewUnlessTheSettingsSayNa
   ASSERT_EQ(native.QueryString(standin::kSharedComponentsValue, root), ERROR_SUCCESS);
 
   ASSERT_EQ(wow32.SetDword(standin::kSharedComponentsValue, 0), ERROR_SUCCESS);
-  EXPECT_FALSE(Load()) << "the native view's folder was taken";
+  for (const std::string_view native64 : {"", "Native64=0\r\n", "Native64=yes\r\n"}) {
+    writeSettings(native64);
+    EXPECT_FALSE(Load()) << "the native view's folder was taken with " << native64;
+  }
 
   ASSERT_EQ(wow32.SetString(standin::kSharedComponentsValue, root), ERROR_SUCCESS);
   ASSERT_EQ(native.SetDword(standin::kSharedComponentsValue, 0), ERROR_SUCCESS);
+  writeSettings("Native64=1\r\n");
+  EXPECT_FALSE(Load()) << "the 32-bit view's folder was taken although the settings say native";
+
+  writeSettings("");
   const CComponentLibrary library = Load();
   ASSERT_TRUE(library) << "the 32-bit view's folder was not taken";
   EXPECT_EQ(ModulePath(GetModuleHandleW(L"qkBase.dll")), Installed(L"Shared\\qkBase.dll"));

@@ -35,6 +35,7 @@ class SandboxTest : public testing::Test {
   [[nodiscard]] standin::CSystemClock& Clock() { return *m_clock; }
   [[nodiscard]] const standin::CChromeUser& Chrome() const { return *m_chrome; }
   [[nodiscard]] std::vector<std::wstring> Traces() const { return m_traces->Messages(); }
+  [[nodiscard]] std::vector<std::wstring> TracedErrors() const { return m_traces->Errors(); }
 
   CSandbox m_sandbox;
 

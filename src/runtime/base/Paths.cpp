@@ -7,8 +7,8 @@ std::optional<std::wstring> ExpandPathVariables(const wchar_t* text) {
       [&](wchar_t* buffer, uint32_t* size) { return QkExpandPathVariables(text, buffer, size); });
 }
 
-std::optional<std::wstring> GetSharedComponentsDirectory() {
-  return ReadText(QkGetSharedComponentsDirectory);
+std::optional<std::wstring> GetSharedComponentsDirectory(bool* retried) {
+  return ReadText(QkGetSharedComponentsDirectory, retried);
 }
 
 std::optional<LocalizedFile> FindLocalizedFile(const std::wstring& directory,

@@ -41,6 +41,8 @@ HRESULT CreateProtectionLoader(ComPtr<IProtectionLoader>& loader) noexcept {
 
 }  // namespace
 
+// Counted in 64 bits: the 32-bit tick count wraps after 49.7 days, and a machine that had been up
+// that long would then look just started.
 bool HasMachineJustStarted() noexcept { return UptimeMilliseconds() < kStartUpPeriodMs; }
 
 HRESULT StartForceLoadOnce(qk::CWorkerThread& worker) noexcept {

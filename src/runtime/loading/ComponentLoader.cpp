@@ -29,6 +29,7 @@ FrameworkResult CComponentLoader::CreateObject(const GUID& classId, const GUID& 
   *out = nullptr;
   ComPtr<IOrvFactory> factory;
   RETURN_IF_FAILED(m_getFactory(classId, factory.Put()));
+  RETURN_HR_IF(E_POINTER, !factory);
   RETURN_HR(factory->CreateInstance(iid, out));
 }
 
@@ -56,8 +57,9 @@ void CSignatureCheckingLoader::StartVerifier() noexcept {
 
 FrameworkResult LoadSharedComponent(CComponentLoader& loader, const wchar_t* fileName) noexcept {
   return Guarded(kFrameworkOutOfMemory, [&]() -> FrameworkResult {
-    const std::optional<std::wstring> folder = qk::GetSharedComponentsDirectory();
-    RETURN_HR_IF(kFrameworkLoadFailed, !folder);
+    bool retried = false;
+    const std::optional<std::wstring> folder = qk::GetSharedComponentsDirectory(&retried);
+    RETURN_HR_IF(retried ? kFrameworkFail : kFrameworkLoadFailed, !folder);
     return loader.Load(JoinPath(*folder, fileName).c_str());
   });
 }

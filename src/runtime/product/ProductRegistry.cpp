@@ -19,20 +19,24 @@ std::optional<std::wstring> GetProductRegistryPath() {
 
 namespace vo {
 
-std::optional<std::wstring> ReadMachineValue(const std::wstring& path, const wchar_t* name) {
+std::optional<std::wstring> ReadMachineValue(const std::wstring& path, const wchar_t* name,
+                                             TraceFailures traced) {
   CRegistryKey key;
   std::wstring text;
   LSTATUS status =
       key.Open(HKEY_LOCAL_MACHINE, path.c_str(), KEY_READ | qk::GetProductRegistryView());
-  if (status == ERROR_SUCCESS) status = key.QueryString(name, text);
+  const bool opened = status == ERROR_SUCCESS;
+  if (opened) status = key.QueryString(name, text);
   if (status == ERROR_SUCCESS) return text;
-  TraceError(L"Cannot read {} of {}: error {}", name, path, status);
+  if (!opened || traced == TraceFailures::kAll) {
+    TraceError(L"Cannot read {} of {}: error {}", name, path, status);
+  }
   return std::nullopt;
 }
 
-std::optional<std::wstring> ReadProductValue(const wchar_t* name) {
+std::optional<std::wstring> ReadProductValue(const wchar_t* name, TraceFailures traced) {
   const std::optional<std::wstring> path = qk::GetProductRegistryPath();
-  return path ? ReadMachineValue(*path, name) : std::nullopt;
+  return path ? ReadMachineValue(*path, name, traced) : std::nullopt;
 }
 
 std::optional<std::wstring> QueryMachineId() {

@@ -7,7 +7,11 @@
 namespace vo {
 
 bool IsProductSiloSet() noexcept {
-  return Guarded(false, [] { return !ReadProductValue(L"ProductSilo").value_or(L"").empty(); });
+  // An installation outside a silo has no such value, which is no error; a key that cannot be
+  // opened is.
+  return Guarded(false, [] {
+    return !ReadProductValue(L"ProductSilo", TraceFailures::kOfTheKeyOnly).value_or(L"").empty();
+  });
 }
 
 HRESULT GetChromeExtensionId(std::wstring& id) noexcept {

@@ -24,31 +24,56 @@ class CHitWriter {
  public:
   explicit CHitWriter(IQkSettingsManager& manager) noexcept : m_manager{manager} {}
 
-  void Write(const std::wstring& featureId, uint32_t& count, uint64_t lastHit,
-             std::vector<uint64_t>& times) noexcept {
-    if (count != 0 && WriteTotals(featureId, count, lastHit)) count = 0;
-    if (!times.empty()) WriteTimestamps(featureId, times);
-    if (count != 0 || !times.empty()) {
-      TraceWarning(L"{} keeps {} hits and {} times for the next flush", featureId, count,
-                   times.size());
+  void Write(const std::wstring& featureId, auto& record) noexcept {
+    const bool totalsDue = record.count != 0 || !record.lastHitWritten;
+    if ((!totalsDue || WriteTotals(featureId, record)) && !record.timestamps.empty()) {
+      WriteTimestamps(featureId, record.timestamps);
+    }
+    if (record.count != 0 || !record.lastHitWritten || !record.timestamps.empty()) {
+      TraceWarning(L"{} keeps {} hits and {} times for the next flush", featureId, record.count,
+                   record.timestamps.size());
     }
   }
 
   [[nodiscard]] HRESULT Result() const noexcept { return m_firstFailure; }
 
  private:
-  // True once the count is stored, or can never be.
-  bool WriteTotals(const std::wstring& featureId, uint32_t count, uint64_t lastHit) noexcept {
-    if (!FitsKeyPath(featureId, nullptr)) return true;
+  // False when the stored count cannot be read: then nothing of the feature is written, since a
+  // total made without it would replace the hits counted so far.
+  bool WriteTotals(const std::wstring& featureId, auto& record) noexcept {
+    if (!FitsKeyPath(featureId, nullptr)) {
+      record.count = 0;
+      record.lastHitWritten = true;
+      return true;
+    }
     const std::optional<std::wstring> path = PathOf(featureId, nullptr);
     const ComPtr<IQkSettingsKey2> key = path ? CreateKey(*path) : nullptr;
-    if (!key) return false;
+    if (!key) return true;
     Note(key->SetString(kIdValue, featureId.c_str()));
     uint32_t stored = 0;
-    if (FAILED(key->GetDword(kHitsValue, &stored))) TraceWarning(L"{} has no count yet", *path);
-    const bool counted = Note(key->SetDword(kHitsValue, stored + count));
-    Note(key->SetQword(kLastHitValue, lastHit));
-    return Note(m_manager.CommitKey(key.Get())) && counted;
+    if (record.count != 0 && !ReadStoredCount(*key, *path, stored)) return false;
+    const bool counted =
+        record.count == 0 || Note(key->SetDword(kHitsValue, stored + record.count));
+    const bool timed = record.lastHitWritten || Note(key->SetQword(kLastHitValue, record.lastHit));
+    if (!Note(m_manager.CommitKey(key.Get()))) return true;
+    if (counted) record.count = 0;
+    if (timed) record.lastHitWritten = true;
+    return true;
+  }
+
+  // A count that is missing or of another type counts as none.
+  bool ReadStoredCount(IQkSettingsKey2& key, const std::wstring& path, uint32_t& stored) noexcept {
+    const FrameworkResult read = key.GetDword(kHitsValue, &stored);
+    if (SUCCEEDED(read)) return true;
+    stored = 0;
+    if (read == kSettingsValueMissing || read == kSettingsTypeMismatch ||
+        read == kSettingsTypeMismatchAlt) {
+      TraceWarning(L"{} has no count yet", path);
+      return true;
+    }
+    Note(read);
+    TraceError(L"The count of {} cannot be read", path);
+    return false;
   }
 
   // Leaves in `times` those that it could not store, in their order.
@@ -120,9 +145,12 @@ void CTelemetryHelper::RecordFeatureHit(const wchar_t* featureId) noexcept {
   Guarded([&] {
     const qk::CScopedLock lock{m_hitsLock};
     const uint64_t now = GetUtcMilliseconds();
-    HitRecord& record = m_hits[featureId];
+    const auto [first, last] = m_hits.equal_range(featureId);
+    HitRecord& record = first != last ? std::prev(last)->second
+                                      : m_hits.emplace_hint(last, featureId, HitRecord{})->second;
     record.timestamps.push_back(now);
     record.lastHit = now;
+    record.lastHitWritten = false;
     ++record.count;
   });
 }
@@ -138,8 +166,11 @@ HRESULT CTelemetryHelper::FlushFeatureHits() noexcept {
   }
   if (hits.empty()) return S_FALSE;
   CHitWriter writer{*m_manager};
-  for (auto& [featureId, record] : hits) {
-    writer.Write(featureId, record.count, record.lastHit, record.timestamps);
+  for (auto record = hits.begin(); record != hits.end(); ++record) {
+    const auto newer = std::next(record);
+    // The time of a feature's last hit is its newest record's to write.
+    if (newer != hits.end() && newer->first == record->first) record->second.lastHitWritten = true;
+    writer.Write(record->first, record->second);
   }
   KeepForNextFlush(hits);
   return writer.Result();
@@ -152,23 +183,30 @@ CTelemetryHelper::Hits CTelemetryHelper::TakeHits() noexcept {
 
 void CTelemetryHelper::KeepForNextFlush(Hits& hits) noexcept {
   std::erase_if(hits, [](const auto& entry) {
-    return entry.second.count == 0 && entry.second.timestamps.empty();
+    const HitRecord& record = entry.second;
+    return record.count == 0 && record.lastHitWritten && record.timestamps.empty();
   });
   if (hits.empty()) return;
   const qk::CScopedLock lock{m_hitsLock};
-  // Put back without allocating; only a feature hit again meanwhile needs room to join the two.
-  m_hits.swap(hits);
-  Guarded([&] {
-    while (!hits.empty()) {
-      auto later = m_hits.insert(hits.extract(hits.begin()));
-      if (later.inserted) continue;
-      HitRecord& kept = later.position->second;
-      const HitRecord& recent = later.node.mapped();
-      kept.timestamps.insert(kept.timestamps.end(), recent.timestamps.begin(),
-                             recent.timestamps.end());
-      kept.lastHit = recent.lastHit;
-      kept.count += recent.count;
+  // Newest first, so that each goes in front of the hits of its feature that came after it.
+  while (!hits.empty()) {
+    auto kept = hits.extract(std::prev(hits.end()));
+    const auto later = m_hits.lower_bound(kept.key());
+    if (later != m_hits.end() && later->first == kept.key() && Join(kept.mapped(), later->second)) {
+      continue;
     }
+    // Moving a node allocates nothing, so a record that could not be joined stays beside.
+    m_hits.insert(later, std::move(kept));
+  }
+}
+
+bool CTelemetryHelper::Join(HitRecord& earlier, HitRecord& later) noexcept {
+  return Guarded(false, [&] {
+    earlier.timestamps.insert(earlier.timestamps.end(), later.timestamps.begin(),
+                              later.timestamps.end());
+    later.timestamps.swap(earlier.timestamps);
+    later.count += earlier.count;
+    return true;
   });
 }
 

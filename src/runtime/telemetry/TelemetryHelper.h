@@ -28,11 +28,15 @@ class CTelemetryHelper {
     std::vector<uint64_t> timestamps;
     uint64_t lastHit = 0;
     uint32_t count = 0;  // not yet added to the stored count
+    bool lastHitWritten = false;
   };
-  using Hits = std::map<std::wstring, HitRecord>;
+  // A feature may have two records, the older first, while there was no room to join them.
+  using Hits = std::multimap<std::wstring, HitRecord>;
 
   Hits TakeHits() noexcept;
   void KeepForNextFlush(Hits& hits) noexcept;
+  // Adds the earlier record's hits in front of the later's; false, changing neither, without room.
+  static bool Join(HitRecord& earlier, HitRecord& later) noexcept;
   FrameworkResult EnsureSettingsManager() noexcept;
 
   qk::CCriticalSection m_hitsLock;

@@ -182,6 +182,21 @@ TEST_F(ForceLoad, OneTaskRunsInAProcessAndLaterWorkersStayIdle) {
   EXPECT_FALSE(worker.IsRunning());
 }
 
+TEST_F(ForceLoad, TheMachineHasJustStartedForItsFirst150SecondsEvenAfterTheTickCountWraps) {
+  constexpr auto kTickCountWraps = std::chrono::milliseconds{uint64_t{1} << 32};
+  const std::pair<std::chrono::milliseconds, bool> cases[] = {
+      {0ms, true},
+      {149'999ms, true},
+      {150s, false},
+      {kTickCountWraps + 1s, false},
+      {kTickCountWraps * 3 + 149s, false},
+  };
+  for (const auto& [uptime, justStarted] : cases) {
+    Clock().SetUptime(uptime);
+    EXPECT_EQ(HasMachineJustStarted(), justStarted) << uptime.count();
+  }
+}
+
 TEST_F(ForceLoad, ATaskThatRunsTooLateLoadsNothing) {
   Clock().SetUptime(150s);
   qk::CWorkerThread worker;
@@ -201,6 +216,20 @@ TEST_F(ProductSilo, TheChromeExtensionIdIsReadAfreshEachTime) {
   RegDeleteTreeW(HKEY_LOCAL_MACHINE, qk::GetProductRegistryPath().value().c_str());
   EXPECT_EQ(GetChromeExtensionId(id), E_FAIL);
   EXPECT_EQ(id, L"");
+}
+
+TEST_F(ProductSilo, IsAnErrorOnlyWhenTheProductsKeyCannotBeOpened) {
+  const auto aSiloError = testing::Contains(HasSubstr(L"Cannot read ProductSilo"));
+  EXPECT_FALSE(IsProductSiloSet());
+  EXPECT_THAT(TracedErrors(), testing::Not(aSiloError)) << "no such value";
+  const std::wstring path = qk::GetProductRegistryPath().value();
+  ASSERT_EQ(TestKey(HKEY_LOCAL_MACHINE, path).SetDword(L"ProductSilo", 1), ERROR_SUCCESS);
+  EXPECT_FALSE(IsProductSiloSet());
+  EXPECT_THAT(TracedErrors(), testing::Not(aSiloError)) << "a value that is no text";
+
+  RegDeleteTreeW(HKEY_LOCAL_MACHINE, path.c_str());
+  EXPECT_FALSE(IsProductSiloSet());
+  EXPECT_THAT(TracedErrors(), aSiloError);
 }
 
 }  // namespace

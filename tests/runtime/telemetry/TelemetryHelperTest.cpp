@@ -53,6 +53,21 @@ TEST_F(FeatureHits, ACountOfAnotherTypeIsReplaced) {
   EXPECT_EQ(Settings().Dword(kCloseKey, L"hits"), 1U);
 }
 
+TEST_F(FeatureHits, ACountThatCannotBeReadIsLeftAsItIsAndItsHitsWait) {
+  Settings().SetDword(kCloseKey, L"hits", 10);
+  m_telemetry.RecordFeatureHit(kClose);
+  probe::Fail("qkConf.GetDword", {.result = kFrameworkOutOfMemory, .times = 1});
+  EXPECT_EQ(m_telemetry.FlushFeatureHits(), E_OUTOFMEMORY);
+  EXPECT_EQ(Settings().Dword(kCloseKey, L"hits"), 10U);
+  EXPECT_EQ(Settings().Qword(kCloseKey, L"zzz"), std::nullopt);
+  EXPECT_THAT(StoredTimes(), IsEmpty());
+
+  EXPECT_EQ(m_telemetry.FlushFeatureHits(), S_OK);
+  EXPECT_EQ(Settings().Dword(kCloseKey, L"hits"), 11U);
+  EXPECT_EQ(Settings().Qword(kCloseKey, L"zzz"), 1'500'000'000'000U);
+  EXPECT_THAT(StoredTimes(), ElementsAre(1'500'000'000'000U));
+}
+
 TEST_F(FeatureHits, AKeyThatCannotBeCreatedIsSkippedAndTheFirstFailureAnswered) {
   m_telemetry.RecordFeatureHit(kClose);
   m_telemetry.RecordFeatureHit(L"kvntlb_closeX");
@@ -102,30 +117,37 @@ TEST_F(FeatureHits, NoFailedStepPassesForSuccessAndWhatWasNotStoredWaits) {
     probe::Fault fault;
     uint32_t hitsStored;
     size_t timesStored;
+    bool lastHitStored;
   } cases[] = {
-      {"qkSigChk.Verify", {.times = 1}, 0, 0},
-      {"qkConf.CreateKey", {.times = 1}, 0, 1},
-      {"qkConf.SetDword", {.times = 1}, 0, 1},
-      {"qkConf.CommitKey", {.times = 1}, 0, 1},
-      {"qkConf.CreateKey", {.skip = 1, .times = 1}, 1, 0},
-      {"qkConf.SetQword", {.skip = 1, .times = 1}, 1, 0},
-      {"qkConf.CommitKey", {.skip = 1, .times = 1}, 1, 0},
-      {"qkConf.SetString", {.times = 1}, 1, 1},
-      {"qkConf.SetQword", {.times = 1}, 1, 1},
+      {"qkSigChk.Verify", {.times = 1}, 0, 0, false},
+      {"qkConf.CreateKey", {.times = 1}, 0, 1, false},
+      {"qkConf.SetDword", {.times = 1}, 0, 1, true},
+      {"qkConf.CommitKey", {.times = 1}, 0, 1, false},
+      {"qkConf.CreateKey", {.skip = 1, .times = 1}, 1, 0, true},
+      {"qkConf.SetQword", {.skip = 1, .times = 1}, 1, 0, true},
+      {"qkConf.CommitKey", {.skip = 1, .times = 1}, 1, 0, true},
+      {"qkConf.SetString", {.times = 1}, 1, 1, true},
+      {"qkConf.SetQword", {.times = 1}, 1, 1, false},
   };
   uint32_t hits = 0;
-  for (const auto& [operation, fault, hitsStored, timesStored] : cases) {
+  std::optional<uint64_t> lastHit;
+  for (const auto& [operation, fault, hitsStored, timesStored, lastHitStored] : cases) {
     const std::string step = operation + std::string(fault.skip ? " later" : "");
+    Clock().Advance(1s);
     m_telemetry.RecordFeatureHit(kClose);
     probe::Fail(operation, fault);
     EXPECT_HRESULT_FAILED(m_telemetry.FlushFeatureHits()) << step;
     EXPECT_EQ(Settings().Dword(kCloseKey, L"hits").value_or(0), hits + hitsStored) << step;
     EXPECT_EQ(StoredTimes().size(), hits + timesStored) << step;
+    EXPECT_EQ(Settings().Qword(kCloseKey, L"zzz"), lastHitStored ? GetUtcMilliseconds() : lastHit)
+        << step;
 
-    const bool waits = hitsStored == 0 || timesStored == 0;
+    const bool waits = hitsStored == 0 || timesStored == 0 || !lastHitStored;
     EXPECT_EQ(m_telemetry.FlushFeatureHits(), waits ? S_OK : S_FALSE) << step;
     EXPECT_EQ(Settings().Dword(kCloseKey, L"hits"), ++hits) << step;
     EXPECT_EQ(StoredTimes().size(), hits) << step;
+    lastHit = GetUtcMilliseconds();
+    EXPECT_EQ(Settings().Qword(kCloseKey, L"zzz"), lastHit) << step;
   }
 }
 
@@ -158,6 +180,56 @@ TEST_F(FeatureHits, RunningOutOfMemoryLosesNoHit) {
     }
     if (!struck) {
       EXPECT_GT(skip, 5U);
+      break;
+    }
+  }
+}
+
+struct CHitDuringFlush {
+  CTelemetryHelper& telemetry;
+  uint32_t skip;
+  std::optional<CAllocationFault> fault;
+};
+constinit CHitDuringFlush* g_hitDuringFlush = nullptr;
+
+// Records a hit while the flush writes its first timestamp, and from then on fails one allocation.
+HRESULT WINAPI RecordAHitThenRunOut(GUID* guid) {
+  static auto* const createGuid =
+      standin::SystemFunction<decltype(CoCreateGuid)>(L"ole32.dll", "CoCreateGuid");
+  if (!g_hitDuringFlush->fault) {
+    g_hitDuringFlush->telemetry.RecordFeatureHit(kClose);
+    g_hitDuringFlush->fault.emplace(g_hitDuringFlush->skip);
+  }
+  return createGuid(guid);
+}
+
+TEST_F(FeatureHits, HitsRecordedDuringAFlushJoinThoseThatWaitWithoutLosingAny) {
+  uint32_t hits = 0;
+  for (uint32_t skip = 0;; ++skip) {
+    for (int i = 0; i < 2; ++i) {
+      Clock().Advance(1s);
+      m_telemetry.RecordFeatureHit(kClose);
+    }
+    hits += 3;
+    probe::Fail("qkConf.CommitKey", {.skip = 1, .times = 1});
+    CHitDuringFlush during{m_telemetry, skip, std::nullopt};
+    bool struck = false;
+    {
+      g_hitDuringFlush = &during;
+      const standin::CImportPatch patch{GetModuleHandleW(nullptr), "CoCreateGuid",
+                                        RecordAHitThenRunOut};
+      EXPECT_HRESULT_FAILED(m_telemetry.FlushFeatureHits()) << skip;
+      struck = during.fault && during.fault->HasStruck();
+      during.fault.reset();
+      g_hitDuringFlush = nullptr;
+    }
+    EXPECT_EQ(m_telemetry.FlushFeatureHits(), S_OK) << skip;
+    EXPECT_EQ(Settings().Dword(kCloseKey, L"hits"), hits) << skip;
+    EXPECT_EQ(StoredTimes().size(), hits) << skip;
+    EXPECT_EQ(Settings().Qword(kCloseKey, L"zzz"), GetUtcMilliseconds()) << skip;
+    EXPECT_EQ(m_telemetry.FlushFeatureHits(), S_FALSE) << skip;
+    if (!struck) {
+      EXPECT_GT(skip, 2U) << "the flush has allocations to fail until the two join";
       break;
     }
   }
