@@ -38,22 +38,28 @@ TEST(SearchTerms, AreEscapedAndTidiedAsThePartnerExpects) {
   EXPECT_FALSE(EscapeSearchTerms(std::wstring(2082, L'a') + L' '));
 }
 
+std::wstring Call(std::wstring_view argument) {
+  return L"suggestCallBack(" + std::wstring{argument} + L");";
+}
+
 TEST(SuggestionReplies, GiveTheirSuggestionsOrTheirFault) {
   const std::pair<std::wstring, SuggestionReply> cases[] = {
       {LR"(suggestCallBack(["a",["abc","<span class=x>ab</span>d"]]);)",
        Suggestions{L"abc", L"abd"}},
-      {LR"(["no call",[1,true,null,"<span a></span>"]])",
+      {Call(LR"(["q",[1,true,null,"<span a></span>"]])"),
        Suggestions{L"1", L"true", L"", L"<span a></span>"}},
       {L"", ReplyFault::kEmpty},
-      {L"<html>", ReplyFault::kBadFormat},
-      {LR"(suggestCallBack({"a":1});)", ReplyFault::kBadFormat},
-      {LR"(suggestCallBack(["a",["cut)", ReplyFault::kBadFormat},
-      {Repeat(L"[", 500'000), ReplyFault::kBadFormat},
-      {LR"(["a",["b"],[]])", ReplyFault::kNoSuggestions},
-      {LR"(["a",[]])", ReplyFault::kNoSuggestions},
-      {LR"(["a","b"])", ReplyFault::kNoSuggestions},
-      {LR"([])", ReplyFault::kNoSuggestions},
-      {LR"(["a",["b",["c"]]])", ReplyFault::kNotText},
+      {LR"(["no call",["a"]])", ReplyFault::kEmpty},
+      {LR"(suggestCallBack(["a",["cut)", ReplyFault::kEmpty},
+      {L"<html>", ReplyFault::kEmpty},
+      {Call(L"<html>"), ReplyFault::kBadFormat},
+      {Call(LR"({"a":1})"), ReplyFault::kBadFormat},
+      {Call(Repeat(L"[", 500'000)), ReplyFault::kBadFormat},
+      {Call(LR"(["a",["b"],[]])"), ReplyFault::kNoSuggestions},
+      {Call(LR"(["a",[]])"), ReplyFault::kNoSuggestions},
+      {Call(LR"(["a","b"])"), ReplyFault::kNoSuggestions},
+      {Call(LR"([])"), ReplyFault::kNoSuggestions},
+      {Call(LR"(["a",["b",["c"]]])"), ReplyFault::kNotText},
   };
   for (const auto& [body, reply] : cases) EXPECT_EQ(ParseSuggestionReply(body), reply) << body;
 }
