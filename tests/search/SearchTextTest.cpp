@@ -9,6 +9,7 @@
 #include "search/text/SuggestionReply.h"
 #include "search/text/UrlUnescape.h"
 #include "support/Encoding.h"
+#include "tests/support/AllocationFault.h"
 
 namespace vo {
 namespace {
@@ -103,13 +104,51 @@ TEST(SuggestionItems, MarkTheTypedWordsAndCarryTheRestAsText) {
   EXPECT_THAT(BuildItemHtml(L"a", 1, L"", 0), testing::HasSubstr(L"class=\"0\""));
 }
 
+std::optional<std::wstring> Unescape(std::wstring_view text) {
+  UnescapedText unescaped;
+  const std::optional<std::wstring_view> result = UnescapeUrl(text, unescaped);
+  return result ? std::optional{std::wstring{*result}} : std::nullopt;
+}
+
 TEST(Unescaping, IsStrictAndBounded) {
-  EXPECT_EQ(UnescapeUrl(L"a%20%41%62%E4%b8%AD"), L"a Ab中");
-  EXPECT_EQ(UnescapeUrl(std::wstring(255, L'a')), std::wstring(255, L'a'));
+  EXPECT_EQ(Unescape(L"a%20%41%62%E4%b8%AD"), L"a Ab中");
+  EXPECT_EQ(Unescape(std::wstring(255, L'a')), std::wstring(255, L'a'));
   for (const std::wstring& text :
        Suggestions{L"", L"a%", L"a%2", L"%2g", L"%00", Repeat(L"a", 256)}) {
-    EXPECT_EQ(UnescapeUrl(text), std::nullopt) << text;
+    EXPECT_EQ(Unescape(text), std::nullopt) << text;
   }
+
+  UnescapedText untouched;
+  untouched.fill(L'x');
+  EXPECT_EQ(UnescapeUrl(L"", untouched), std::nullopt);
+  EXPECT_EQ(UnescapeUrl(L"a%", untouched), std::nullopt);
+  EXPECT_EQ(untouched.back(), L'x');
+  EXPECT_EQ(untouched.front(), L'x');
+}
+
+// Every address that a window shows comes through here.
+TEST(Unescaping, TakesNothingFromTheHeapForAnAddressThatABrowserTakes) {
+  const std::wstring host = Repeat(L"%E4%b8%AD", 60) + Repeat(L"a", 70);
+  const std::wstring longest = Repeat(L"中", 694) + L"a";  // 2083 bytes and the terminator
+  const std::wstring longer = longest + L"a";
+  UnescapedText unescaped;
+  std::optional<std::wstring_view> results[3];
+  uint32_t allocations = 0;
+  {
+    const CAllocationFault counter{UINT32_MAX};
+    results[0] = UnescapeUrl(host, unescaped);
+    results[1] = UnescapeUrl(longest, unescaped);
+    allocations = counter.AllocationCount();
+  }
+  {
+    const CAllocationFault fault;
+    results[2] = UnescapeUrl(longer, unescaped);
+    EXPECT_TRUE(fault.HasStruck());
+  }
+  EXPECT_EQ(allocations, 0U);
+  EXPECT_EQ(results[0], Repeat(L"中", 60) + Repeat(L"a", 70));
+  EXPECT_EQ(results[1], std::nullopt);
+  EXPECT_EQ(results[2], std::nullopt);
 }
 
 TEST(ResultsPages, AreToldFromAnEnginesOtherPages) {
