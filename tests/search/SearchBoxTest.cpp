@@ -246,6 +246,9 @@ TEST_F(SuggestionsOnDesktop, AreNotAskedForATextOfOneCharacter) {
   EXPECT_FALSE(FindPopupWindow());
   EXPECT_EQ(m_box->ShowSuggestions(L"ab"), S_OK);
   EXPECT_TRUE(FindPopupWindow());
+  // The toolbar has not shown the box yet: the drop-down has no text field, and so no provider.
+  EXPECT_THAT(Traces(), testing::Contains(testing::AllOf(HasSubstr(L"SearchBoxUICtrlImpl.cpp"),
+                                                         HasSubstr(L"0x80070057"))));
 }
 
 // The engine would follow the link of a click that is left to it.
