@@ -102,6 +102,15 @@ TEST(SuggestionItems, MarkTheTypedWordsAndCarryTheRestAsText) {
             L"<A href=\"&lt;b&gt;&amp;&quot;&#39;\" class=\"voSBSuggestion\">"
             L"<SPAN class=\"voSBTextHighlighted\">&lt;b</SPAN>&gt;&amp;&quot;&#39;</A></DIV>");
   EXPECT_THAT(BuildItemHtml(L"a", 1, L"", 0), testing::HasSubstr(L"class=\"0\""));
+
+  // A label ends at 256 characters, or before a character that would not fit whole.
+  for (const size_t before : {254, 255}) {
+    const std::wstring text = std::wstring(before, L'a') + L"\U0001F600b";
+    const std::wstring label = before == 254 ? text.substr(0, 256) : std::wstring(255, L'a');
+    const std::wstring markup = BuildItemHtml(text, 0, L"", std::nullopt);
+    EXPECT_THAT(markup, testing::HasSubstr(L"href=\"" + text + L"\""));
+    EXPECT_THAT(markup, testing::HasSubstr(L">" + label + L"</A>")) << before;
+  }
 }
 
 std::optional<std::wstring> Unescape(std::wstring_view text) {
