@@ -97,7 +97,7 @@ SuggestionReply ParseSuggestionReply(std::wstring_view body) {
   // Text of another form, even JSON, is no reply of the partner's: it fills no list.
   bool called = false;
   const std::string json = UnwrapScriptCalls(body, &called);
-  if (!called || json.empty()) return ReplyFault::kEmpty;
+  if (!called) return ReplyFault::kEmpty;
   const std::optional<Json::Value> root = ParseJson(json);
   if (!root || !root->isArray()) return ReplyFault::kBadFormat;
   const Json::Value& values = (*root)[1];
