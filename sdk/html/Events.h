@@ -15,7 +15,7 @@ enum HtmlEventCode : int {
   kButtonClick = 0,
   kButtonStateChanged = 2,  // A check box or radio button; its state has changed already.
   kEditValueChanged = 4,
-  kHyperlinkClick = 128,  // Links are reported, never followed.
+  kHyperlinkClick = 128,  // A link is followed when no handler takes its click.
   kSinkingFlag = 0x8000,
 };
 

@@ -51,6 +51,8 @@ HRESULT CSearchProviderImpl::AddProvider(const wchar_t* name, const wchar_t* url
   RETURN_HR_IF(E_FAIL, m_browserType != kBrowserTypeIE);
   RETURN_HR_IF(E_INVALIDARG, !url);
   TraceInfo(L"Adding the search provider {}", name);
+  // No suggestions address is written as an empty one, so that a scope found by its name does not
+  // keep the address of the provider that it had before.
   return Guarded(E_OUTOFMEMORY,
                  [&] { return AddSearchScope(name, url, suggestionsUrl ? suggestionsUrl : L""); });
 }

@@ -28,8 +28,9 @@ bool PassesFirefoxGate(IBrowserWindow& browser) noexcept {
   std::wstring name;
   if (!SafeLoadString(name)) return false;
   bool installed = false;
-  TRACE_IF_FAILED(helper->CheckSearchEngine(name.c_str(), &installed));
-  return installed;
+  // A helper that fails may have written anything.
+  return SUCCEEDED(TRACE_IF_FAILED(helper->CheckSearchEngine(name.c_str(), &installed))) &&
+         installed;
 }
 
 }  // namespace

@@ -64,10 +64,8 @@ std::string ToUtf8(std::wstring_view text) {
   return bytes;
 }
 
-std::wstring FromUtf8(std::string_view bytes) {
-  // No sequence gives more units than it has bytes.
-  std::wstring text(bytes.size(), L'\0');
-  wchar_t* out = text.data();
+size_t DecodeUtf8(std::string_view bytes, wchar_t* units) noexcept {
+  wchar_t* out = units;
   for (size_t at = 0; at < bytes.size();) {
     const auto lead = static_cast<unsigned char>(bytes[at++]);
     char32_t value = lead < 0x80 ? lead : ReadSequence(lead, bytes, at);
@@ -77,7 +75,12 @@ std::wstring FromUtf8(std::string_view bytes) {
     }
     *out++ = static_cast<wchar_t>(value);
   }
-  text.resize(static_cast<size_t>(out - text.data()));
+  return static_cast<size_t>(out - units);
+}
+
+std::wstring FromUtf8(std::string_view bytes) {
+  std::wstring text(bytes.size(), L'\0');
+  text.resize(DecodeUtf8(bytes, text.data()));
   return text;
 }
 

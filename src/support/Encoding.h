@@ -28,6 +28,10 @@ namespace vo {
 // Writes the UTF-8 form of a code point and answers how many bytes it took, 1 to 4.
 size_t EncodeUtf8(char32_t codePoint, char (&bytes)[4]) noexcept;
 
+// Writes the UTF-16 form of `bytes` and answers how many units it took. No sequence gives more
+// units than it has bytes, so room for `bytes.size()` units is enough.
+size_t DecodeUtf8(std::string_view bytes, wchar_t* units) noexcept;
+
 void AppendUtf8(std::string& bytes, char32_t codePoint);
 void AppendUtf8(std::string& bytes, std::wstring_view text);
 

@@ -2,6 +2,7 @@
 #include "browsers/chrome/ExtensionIds.h"
 #include "browsers/portal/PortalLink.h"
 #include "platform/openservice/OpenServiceManager.h"
+#include "platform/setup/Installer.h"
 #include "platform/setup/InternetExplorer.h"
 #include "sdk/OpenService.h"
 #include "support/Bstr.h"
@@ -62,6 +63,24 @@ TEST_F(SearchProviderTest, ANewProviderCanBeFoundAndMadeTheDefault) {
   EXPECT_EQ(DefaultName(), L"Ours");
   EXPECT_THAT(probe::Records("openService"),
               ElementsAre(L"x-osid:1:search:%7BB100006B-7F3C-4E21-9B6D-00000000006B%7D"));
+}
+
+TEST_F(SearchProviderTest, ANewProviderGetsNoIconWithoutTheInstallationFolder) {
+  const CRegistryKey folders = TestKey(HKEY_LOCAL_MACHINE, standin::BaseLibraryKeyPath());
+  for (const bool removed : {false, true}) {
+    if (removed) {
+      ASSERT_EQ(RegDeleteValueW(folders.Get(), L"INSTALLDIR64"), ERROR_SUCCESS);
+    } else {
+      ASSERT_EQ(folders.SetString(L"INSTALLDIR64", L""), ERROR_SUCCESS);
+    }
+    const std::wstring name = removed ? L"Removed" : L"Empty";
+    ASSERT_EQ(Provider()->AddProvider(name.c_str(), L"find", L"suggest"), S_OK);
+    const std::wstring own = m_scopes + LR"(\{B100006B-7F3C-4E21-9B6D-00000000006B}: )";
+    EXPECT_THAT(probe::TakeRecords("broker"),
+                ElementsAre(own + L"DisplayName = " + name, own + L"URL = find",
+                            own + L"SuggestionsURL_JSON = suggest"));
+    EXPECT_THAT(Traces(), testing::Contains(HasSubstr(L"gets no icon")));
+  }
 }
 
 TEST_F(SearchProviderTest, AnInstalledProviderOnlyGetsTheNewAddresses) {

@@ -7,8 +7,9 @@
 void vo::Try(std::wstring_view text) {
   Require(FromUtf8(ToUtf8(text)) == text);
   Require(PercentDecode(PercentEncode(text)) == text);
-  if (const std::optional<std::wstring> strict = UnescapeUrl(text)) {
-    Require(strict == PercentDecode(text) && strict->size() < UnescapeBuffer{}.size());
+  UnescapedText unescaped;
+  if (const std::optional<std::wstring_view> strict = UnescapeUrl(text, unescaped)) {
+    Require(*strict == PercentDecode(text) && strict->size() < UnescapeBuffer{}.size());
   }
   Require(HasNoneOf(EscapeSearchTerms(text).value_or(L""), L" \r\n\"#&<=>?@\\"));
   std::ignore = FillTemplate(text, {L"one", text});

@@ -246,30 +246,56 @@ TEST_F(SuggestionsOnDesktop, AreNotAskedForATextOfOneCharacter) {
   EXPECT_FALSE(FindPopupWindow());
   EXPECT_EQ(m_box->ShowSuggestions(L"ab"), S_OK);
   EXPECT_TRUE(FindPopupWindow());
+  // The toolbar has not shown the box yet: the drop-down has no text field, and so no provider.
+  EXPECT_THAT(Traces(), testing::Contains(testing::AllOf(HasSubstr(L"SearchBoxUICtrlImpl.cpp"),
+                                                         HasSubstr(L"0x80070057"))));
 }
 
-// The engine would follow the link of a click that is left to it.
+// The engine would follow the link of a click that is left to it. The document has its links
+// reported as buttons; without that they are reported as the links that they are.
 TEST_F(SuggestionsOnDesktop, TakeEveryClickOnAnItemAndFollowNone) {
+  const std::wstring script = L"javascript:alert(1)";
+  const auto clickAsButtonAndAsLink = [](const standin::CLiveDocument& page) {
+    EXPECT_TRUE(page.Click("#voSBSuggestion0 a"));
+    ASSERT_EQ(page.Element("voSBSuggestionsContainer")->RemoveAttribute("links"), S_OK);
+    EXPECT_TRUE(page.Click("#voSBSuggestion0 a"));
+  };
+
   const auto dropDown = MakeObject<CSuggestionsPopupWindow>();
   const auto list = MakeObject<CStringCollection>();
-  const std::wstring script = L"javascript:alert(1)";
   ASSERT_EQ(list->Assign(std::span{&script, 1}), S_OK);
   EXPECT_EQ(dropDown->SetSuggestions(list.Get()), S_OK);
   ASSERT_EQ(dropDown->Create(Request(L"res://SUGGESTIONSWINDOW.HTM", kPopupKindDropDown)), S_OK);
   ASSERT_EQ(dropDown->LoadDocument(), S_OK);
   const standin::CLiveDocument page = ShowPendingPopup();
-  const ComPtr<orvhtml::IElement> item = page.Element("#voSBSuggestion0 a");
-  ASSERT_TRUE(item);
   EXPECT_EQ(page.Attribute("#voSBSuggestion0 a", "href"), script);
-
-  bool handled = false;
-  EXPECT_EQ(
-      dropDown->OnBehaviorEvent(nullptr, item.Get(), nullptr, kButtonClick, nullptr, &handled),
-      S_OK);
-  EXPECT_TRUE(handled);
-  EXPECT_THAT(probe::Records("host.Navigate"), IsEmpty());
+  clickAsButtonAndAsLink(page);
   EXPECT_THAT(Traces(), testing::Contains(HasSubstr(L"no provider to search with")));
   dropDown->Uninitialize();
+
+  m_server.SetResponder(
+      [&](const std::wstring&) { return standin::CSuggestionServer::Suggest({script}); });
+  ASSERT_EQ(CSearchBoxUICtrlImpl::CreateInstance(m_box), S_OK);
+  ASSERT_EQ(m_box->Initialize(Window().Id(), true, UIHost(), false), S_OK);
+  RunPending();
+  for (const bool asLink : {false, true}) {
+    ASSERT_EQ(m_box->ShowSuggestions(L"ab"), S_OK);
+    std::optional<standin::CLiveDocument> found;
+    ASSERT_TRUE(standin::PumpUntil([&] {
+      RunPending();
+      return (found = standin::CLiveDocument::FindShowing("#voSBSuggestion0 a")).has_value();
+    }));
+    const standin::CLiveDocument shown = *found;
+    if (asLink) {
+      ASSERT_EQ(shown.Element("voSBSuggestionsContainer")->RemoveAttribute("links"), S_OK);
+    }
+    ASSERT_TRUE(shown.Click("#voSBSuggestion0 a"));
+    EXPECT_THAT(probe::TakeRecords("host.Navigate"),
+                ElementsAre(HasSubstr(L"q=javascript:alert(1)&")))
+        << asLink;
+    EXPECT_FALSE(shown.IsOpen());
+  }
+  EXPECT_THAT(probe::Records("html.FollowLink"), IsEmpty());
 }
 
 // Its owner may empty the list that it gave, and the drop-down keeps its selection meanwhile.

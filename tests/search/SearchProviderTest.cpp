@@ -211,8 +211,11 @@ TEST_F(SuggestionRequests, AreSwitchedOffForTheWholeProcess) {
 }
 
 TEST_F(SuggestionRequests, AnswerEachFaultOfAReplyWithItsCode) {
-  const std::pair<const wchar_t*, uint32_t> cases[] = {
-      {L"", 0x8007370E}, {L"{", 0x8007000B}, {L"[1]", 0x800705B6}, {L"[1,[{}]]", 0x80004005}};
+  const std::pair<const wchar_t*, uint32_t> cases[] = {{L"", 0x8007370E},
+                                                       {LR"(["a",["b"]])", 0x8007370E},
+                                                       {L"suggestCallBack({a);", 0x8007000B},
+                                                       {L"suggestCallBack([1]);", 0x800705B6},
+                                                       {L"suggestCallBack([1,[{}]]);", 0x80004005}};
   for (const auto& [body, result] : cases) {
     EXPECT_EQ(m_provider->OnSuggestResponse(body), static_cast<HRESULT>(result)) << body;
   }

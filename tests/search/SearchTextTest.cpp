@@ -9,6 +9,7 @@
 #include "search/text/SuggestionReply.h"
 #include "search/text/UrlUnescape.h"
 #include "support/Encoding.h"
+#include "tests/support/AllocationFault.h"
 
 namespace vo {
 namespace {
@@ -38,22 +39,28 @@ TEST(SearchTerms, AreEscapedAndTidiedAsThePartnerExpects) {
   EXPECT_FALSE(EscapeSearchTerms(std::wstring(2082, L'a') + L' '));
 }
 
+std::wstring Call(std::wstring_view argument) {
+  return L"suggestCallBack(" + std::wstring{argument} + L");";
+}
+
 TEST(SuggestionReplies, GiveTheirSuggestionsOrTheirFault) {
   const std::pair<std::wstring, SuggestionReply> cases[] = {
       {LR"(suggestCallBack(["a",["abc","<span class=x>ab</span>d"]]);)",
        Suggestions{L"abc", L"abd"}},
-      {LR"(["no call",[1,true,null,"<span a></span>"]])",
+      {Call(LR"(["q",[1,true,null,"<span a></span>"]])"),
        Suggestions{L"1", L"true", L"", L"<span a></span>"}},
       {L"", ReplyFault::kEmpty},
-      {L"<html>", ReplyFault::kBadFormat},
-      {LR"(suggestCallBack({"a":1});)", ReplyFault::kBadFormat},
-      {LR"(suggestCallBack(["a",["cut)", ReplyFault::kBadFormat},
-      {Repeat(L"[", 500'000), ReplyFault::kBadFormat},
-      {LR"(["a",["b"],[]])", ReplyFault::kNoSuggestions},
-      {LR"(["a",[]])", ReplyFault::kNoSuggestions},
-      {LR"(["a","b"])", ReplyFault::kNoSuggestions},
-      {LR"([])", ReplyFault::kNoSuggestions},
-      {LR"(["a",["b",["c"]]])", ReplyFault::kNotText},
+      {LR"(["no call",["a"]])", ReplyFault::kEmpty},
+      {LR"(suggestCallBack(["a",["cut)", ReplyFault::kEmpty},
+      {L"<html>", ReplyFault::kEmpty},
+      {Call(L"<html>"), ReplyFault::kBadFormat},
+      {Call(LR"({"a":1})"), ReplyFault::kBadFormat},
+      {Call(Repeat(L"[", 500'000)), ReplyFault::kBadFormat},
+      {Call(LR"(["a",["b"],[]])"), ReplyFault::kNoSuggestions},
+      {Call(LR"(["a",[]])"), ReplyFault::kNoSuggestions},
+      {Call(LR"(["a","b"])"), ReplyFault::kNoSuggestions},
+      {Call(LR"([])"), ReplyFault::kNoSuggestions},
+      {Call(LR"(["a",["b",["c"]]])"), ReplyFault::kNotText},
   };
   for (const auto& [body, reply] : cases) EXPECT_EQ(ParseSuggestionReply(body), reply) << body;
 }
@@ -95,15 +102,62 @@ TEST(SuggestionItems, MarkTheTypedWordsAndCarryTheRestAsText) {
             L"<A href=\"&lt;b&gt;&amp;&quot;&#39;\" class=\"voSBSuggestion\">"
             L"<SPAN class=\"voSBTextHighlighted\">&lt;b</SPAN>&gt;&amp;&quot;&#39;</A></DIV>");
   EXPECT_THAT(BuildItemHtml(L"a", 1, L"", 0), testing::HasSubstr(L"class=\"0\""));
+
+  // A label ends at 256 characters, or before a character that would not fit whole.
+  for (const size_t before : {254, 255}) {
+    const std::wstring text = std::wstring(before, L'a') + L"\U0001F600b";
+    const std::wstring label = before == 254 ? text.substr(0, 256) : std::wstring(255, L'a');
+    const std::wstring markup = BuildItemHtml(text, 0, L"", std::nullopt);
+    EXPECT_THAT(markup, testing::HasSubstr(L"href=\"" + text + L"\""));
+    EXPECT_THAT(markup, testing::HasSubstr(L">" + label + L"</A>")) << before;
+  }
+}
+
+std::optional<std::wstring> Unescape(std::wstring_view text) {
+  UnescapedText unescaped;
+  const std::optional<std::wstring_view> result = UnescapeUrl(text, unescaped);
+  return result ? std::optional{std::wstring{*result}} : std::nullopt;
 }
 
 TEST(Unescaping, IsStrictAndBounded) {
-  EXPECT_EQ(UnescapeUrl(L"a%20%41%62%E4%b8%AD"), L"a Ab中");
-  EXPECT_EQ(UnescapeUrl(std::wstring(255, L'a')), std::wstring(255, L'a'));
+  EXPECT_EQ(Unescape(L"a%20%41%62%E4%b8%AD"), L"a Ab中");
+  EXPECT_EQ(Unescape(std::wstring(255, L'a')), std::wstring(255, L'a'));
   for (const std::wstring& text :
        Suggestions{L"", L"a%", L"a%2", L"%2g", L"%00", Repeat(L"a", 256)}) {
-    EXPECT_EQ(UnescapeUrl(text), std::nullopt) << text;
+    EXPECT_EQ(Unescape(text), std::nullopt) << text;
   }
+
+  UnescapedText untouched;
+  untouched.fill(L'x');
+  EXPECT_EQ(UnescapeUrl(L"", untouched), std::nullopt);
+  EXPECT_EQ(UnescapeUrl(L"a%", untouched), std::nullopt);
+  EXPECT_EQ(untouched.back(), L'x');
+  EXPECT_EQ(untouched.front(), L'x');
+}
+
+// Every address that a window shows comes through here.
+TEST(Unescaping, TakesNothingFromTheHeapForAnAddressThatABrowserTakes) {
+  const std::wstring host = Repeat(L"%E4%b8%AD", 60) + Repeat(L"a", 70);
+  const std::wstring longest = Repeat(L"中", 694) + L"a";  // 2083 bytes and the terminator
+  const std::wstring longer = longest + L"a";
+  UnescapedText unescaped;
+  std::optional<std::wstring_view> results[3];
+  uint32_t allocations = 0;
+  {
+    const CAllocationFault counter{UINT32_MAX};
+    results[0] = UnescapeUrl(host, unescaped);
+    results[1] = UnescapeUrl(longest, unescaped);
+    allocations = counter.AllocationCount();
+  }
+  {
+    const CAllocationFault fault;
+    results[2] = UnescapeUrl(longer, unescaped);
+    EXPECT_TRUE(fault.HasStruck());
+  }
+  EXPECT_EQ(allocations, 0U);
+  EXPECT_EQ(results[0], Repeat(L"中", 60) + Repeat(L"a", 70));
+  EXPECT_EQ(results[1], std::nullopt);
+  EXPECT_EQ(results[2], std::nullopt);
 }
 
 TEST(ResultsPages, AreToldFromAnEnginesOtherPages) {

@@ -164,9 +164,12 @@ HRESULT CBrowser::IsTabActive(bool* active) noexcept {
   return Answer("host.IsTabActive", Profile().tabActive, active);
 }
 
+// Firefox's helper may write its answer before it fails.
 HRESULT CBrowser::CheckSearchEngine(const wchar_t* displayName, bool* installed) noexcept {
   probe::Record("host.CheckSearchEngine", ViewOf(displayName));
-  return Answer("host.CheckSearchEngine", Profile().hasSearchEngine, installed);
+  *installed = Profile().hasSearchEngine;
+  STANDIN_CALL("host.CheckSearchEngine");
+  return S_OK;
 }
 
 void* CBrowser::FindInterface(const GUID& iid) noexcept {

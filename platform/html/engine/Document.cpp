@@ -100,11 +100,16 @@ bool CDocument::Offer(const std::function<void(Phase, bool* handled)>& raise) {
 }
 
 void CDocument::RaiseEvent(HtmlEventCode code, const Node& target, const Node& source) {
-  Offer([&](Phase phase, bool* handled) {
+  const bool handled = Offer([&](Phase phase, bool* handled) {
     const auto params = MakeObject<CEventParams>(code, phase, FromUtf8(source->get_attr("id", "")));
     m_handler->OnBehaviorEvent(ElementOf(target).Get(), ElementOf(source).Get(), params->Identity(),
                                handled);
   });
+  // As the engine does, though the link leads nowhere here.
+  const bool isClick = code == kButtonClick || code == kHyperlinkClick;
+  if (!handled && isClick && HasTag(source, "a") && source->get_attr("href")) {
+    probe::Record("html.FollowLink", FromUtf8(source->get_attr("href")));
+  }
 }
 
 bool CDocument::RaiseKey(Keystroke stroke, const Node& target) {

@@ -32,6 +32,8 @@ class CDocument final : public CStandIn<IOrvHTMLDocument> {
   // Empty for a message that is left to Windows.
   std::optional<LRESULT> OnViewMessage(UINT message, WPARAM wParam, LPARAM lParam);
 
+  // A click on a link that no handler takes follows the link, which is recorded:
+  //   html.FollowLink   the address
   void RaiseEvent(HtmlEventCode code, const Node& target, const Node& source);
   // True when the key is to have no further effect.
   bool RaiseKey(Keystroke stroke, const Node& target);

@@ -40,8 +40,9 @@ bool IsOwnHomePageRedirectUrl(std::wstring_view url) {
 }  // namespace
 
 bool IsPreferencesCandidate(std::wstring_view text) noexcept {
-  const size_t settings = text.find(L"\"settings\":", text.find(L"\"extensions\":"));
-  return text.find(L"\"state\":", settings) != kNotFound;
+  const auto extensions = FindMemberKey(text, L"extensions", 0);
+  const auto settings = extensions ? FindMemberKey(text, L"settings", *extensions) : std::nullopt;
+  return settings && FindMemberKey(text, L"state", *settings);
 }
 
 std::optional<std::wstring_view> GetExtensionBlockText(std::wstring_view text,

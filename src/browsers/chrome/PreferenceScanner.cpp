@@ -18,12 +18,17 @@ size_t SkipString(std::wstring_view text, size_t quote) {
   return std::min(at, text.size());
 }
 
-// Where the value begins, when the string that closes at `quote` is a key. Any white space may
-// stand on either side of the colon, line ends too, as in any valid file.
-size_t FindValueAfterKey(std::wstring_view text, size_t quote) {
+// The colon, when the string that closes at `quote` is a key. Any white space may stand on either
+// side of it, line ends too, as in any valid file.
+size_t FindColonAfterKey(std::wstring_view text, size_t quote) {
   const size_t colon = text.find_first_not_of(kWhiteSpace, quote + 1);
-  if (colon == kNotFound || text[colon] != L':') return kNotFound;
-  return text.find_first_not_of(kWhiteSpace, colon + 1);
+  return colon != kNotFound && text[colon] == L':' ? colon : kNotFound;
+}
+
+// Where the value begins, after that colon.
+size_t FindValueAfterKey(std::wstring_view text, size_t quote) {
+  const size_t colon = FindColonAfterKey(text, quote);
+  return colon == kNotFound ? kNotFound : text.find_first_not_of(kWhiteSpace, colon + 1);
 }
 
 std::optional<size_t> EndAfterBracket(std::wstring_view text, size_t bracket) {
@@ -69,15 +74,17 @@ bool ClosesMember(std::wstring_view text, size_t bracket) {
   return next != kNotFound && (text[next] == L',' || text[next] == L'}');
 }
 
-// The opening quote of the first key of that name whose letters begin at or after `position`. Only
-// a whole key counts: "install_state" holds "state", and a string value may hold the name.
-size_t FindKey(std::wstring_view text, std::wstring_view key, size_t position) {
+// The opening quote of the first key of that name whose letters begin at or after `position`, and
+// after which `follows` finds something. Only a whole key counts: "install_state" holds "state",
+// and a string value may hold the name.
+size_t FindKey(std::wstring_view text, std::wstring_view key, size_t position,
+               size_t (*follows)(std::wstring_view, size_t) = FindValueAfterKey) {
   for (size_t at = text.find(key, std::max<size_t>(position, 1)); at != kNotFound;
        at = text.find(key, at + 1)) {
     const size_t end = at + key.size();
     const bool opened = text[at - 1] == L'"' && (at == 1 || text[at - 2] != L'\\');
     const bool closed = end < text.size() && text[end] == L'"';
-    if (opened && closed && FindValueAfterKey(text, end) != kNotFound) return at - 1;
+    if (opened && closed && follows(text, end) != kNotFound) return at - 1;
   }
   return kNotFound;
 }
@@ -92,6 +99,12 @@ std::optional<size_t> FindScalarEnd(std::wstring_view text, size_t value) {
 }
 
 }  // namespace
+
+std::optional<size_t> FindMemberKey(std::wstring_view text, std::wstring_view key,
+                                    size_t position) noexcept {
+  const size_t quote = key.empty() ? kNotFound : FindKey(text, key, position, FindColonAfterKey);
+  return quote == kNotFound ? std::nullopt : std::optional{quote};
+}
 
 std::optional<size_t> FindMatchingBracket(std::wstring_view text, size_t position,
                                           wchar_t open) noexcept {
@@ -109,8 +122,9 @@ std::optional<TextBlock> FindBlockEnd(std::wstring_view text, size_t openPositio
 std::optional<TextBlock> FindExtensionBlock(std::wstring_view text,
                                             std::wstring_view extensionId) noexcept {
   if (extensionId.empty()) return std::nullopt;
+  const size_t extensions = FindKey(text, L"extensions", 0, FindColonAfterKey);
   const size_t settings =
-      text.find(L'{', text.find(L"\"settings\":", text.find(L"\"extensions\":")));
+      text.find(L'{', FindKey(text, L"settings", extensions, FindColonAfterKey));
 
   // The walk goes on to the end of the settings: a file that was cut off there is not believed.
   // They end at their brace: every second character after it misses the end in a file indented

@@ -17,6 +17,11 @@ struct TextBlock {
   bool operator==(const TextBlock&) const = default;
 };
 
+// The opening quote of the first key of that name whose letters begin at or after `position`, at
+// any depth, white space before its colon or not.
+[[nodiscard]] std::optional<size_t> FindMemberKey(std::wstring_view text, std::wstring_view key,
+                                                  size_t position) noexcept;
+
 // The end of the block that the next "{" or "[" opens; brackets inside strings do not count.
 //
 // What follows the closing bracket decides where the block ends, looking at every second character

@@ -34,9 +34,12 @@ bool IsSameName(const wchar_t* a, const wchar_t* b) {
   return CompareStringOrdinal(a, -1, b, -1, TRUE) == CSTR_EQUAL;
 }
 
-std::wstring IconPath() {
+// Nothing without the installation folder: a path relative to no folder names no icon.
+std::optional<std::wstring> IconPath() {
   const wchar_t* folder = qk::IsWindows64Bit() ? L"%INSTALLDIR64%" : L"%INSTALLDIR%";
-  return JoinPath(qk::ExpandPathVariables(folder).value_or(L""), LR"(images\misc\Talvor.ico)");
+  const std::optional<std::wstring> installed = qk::ExpandPathVariables(folder);
+  if (!installed || installed->empty()) return std::nullopt;
+  return JoinPath(*installed, LR"(images\misc\Talvor.ico)");
 }
 
 HRESULT GetSearchService(const std::wstring& scope, ComPtr<IOpenService>& service) {
@@ -97,7 +100,11 @@ HRESULT AddSearchScope(const wchar_t* name, const wchar_t* url, const wchar_t* s
   HRESULT nameResult = S_OK;
   if (!installed) {
     nameResult = SendRegistryBrokerWrite(path, kDisplayNameValue, name);
-    TRACE_IF_FAILED(SendRegistryBrokerWrite(path, L"FaviconPath", IconPath()));
+    if (const std::optional<std::wstring> icon = IconPath()) {
+      TRACE_IF_FAILED(SendRegistryBrokerWrite(path, L"FaviconPath", *icon));
+    } else {
+      TraceError(L"The search provider {} gets no icon: the installation folder is unknown", name);
+    }
   }
   const HRESULT urlResult = SendRegistryBrokerWrite(path, kUrlValue, url);
   // Every write is sent; but a provider without its name or its address has not been added.

@@ -269,7 +269,8 @@ HRESULT CSearchBoxUICtrlImpl::CreateDropDownWindow() noexcept {
                                        .alignment = kPopupAlignLeft,
                                        .offsetY = 1,
                                        .offsetX = 4}));
-  m_dropDown->SetTargets(m_provider.Get(), m_field.Element());
+  // Without its targets the drop-down shows suggestions that nothing can search for.
+  TRACE_IF_FAILED(m_dropDown->SetTargets(m_provider.Get(), m_field.Element()));
   return S_OK;
 }
 

@@ -145,6 +145,16 @@ HRESULT CSuggestionsPopupWindow::OnBeforeShow(orvhtml::IElement*) noexcept {
 
 HRESULT CSuggestionsPopupWindow::OnButtonClick(std::wstring_view, const CElement& source,
                                                bool& handled) {
+  return OnItemClick(source, handled);
+}
+
+// However the engine reports the click on an item's link.
+HRESULT CSuggestionsPopupWindow::OnHyperlinkClick(std::wstring_view, const CElement& source,
+                                                  bool& handled) {
+  return OnItemClick(source, handled);
+}
+
+HRESULT CSuggestionsPopupWindow::OnItemClick(const CElement& source, bool& handled) {
   // An item's address is the server's text: the engine must never follow it.
   handled = true;
   RETURN_HR_IF(E_INVALIDARG, !source);

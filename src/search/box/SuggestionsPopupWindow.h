@@ -49,6 +49,8 @@ class CSuggestionsPopupWindow final
 
  private:
   HRESULT OnButtonClick(std::wstring_view id, const CElement& source, bool& handled) override;
+  HRESULT OnHyperlinkClick(std::wstring_view id, const CElement& source, bool& handled) override;
+  HRESULT OnItemClick(const CElement& source, bool& handled);
 
   [[nodiscard]] std::wstring SuggestionAt(uint32_t index) const;
   [[nodiscard]] std::wstring GetSelected();

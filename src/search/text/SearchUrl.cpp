@@ -30,7 +30,9 @@ constexpr size_t kShortYahooQuery = 10;
 constexpr auto kNotFound = std::wstring_view::npos;
 
 SearchEngineKind EngineOf(const CUrl& url, bool flag) {
-  const std::wstring host = L'.' + UnescapeUrl(url.host).value_or(std::wstring{url.host});
+  UnescapedText unescaped;
+  std::wstring host = L".";
+  host += UnescapeUrl(url.host, unescaped).value_or(url.host);
   const auto hostHas = [&](HostPatterns patterns) {
     return std::ranges::any_of(patterns, [&](auto pattern) { return Contains(host, pattern); });
   };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "support/Encoding.h"
 #include "support/Format.h"
 #include "support/Text.h"
 
@@ -19,6 +20,13 @@ size_t MatchedLength(std::wstring_view word, const std::vector<std::wstring_view
     if (word.starts_with(queryWord)) longest = std::max(longest, queryWord.size());
   }
   return longest;
+}
+
+// Never half of a character.
+std::wstring_view LabelText(std::wstring_view suggestion) {
+  size_t length = std::min(suggestion.size(), kLongestLabel);
+  if (length < suggestion.size() && IsHighSurrogate(suggestion[length - 1])) --length;
+  return suggestion.substr(0, length);
 }
 
 std::wstring BuildLabel(std::wstring_view text, std::wstring_view query) {
@@ -47,7 +55,7 @@ std::wstring BuildItemHtml(std::wstring_view suggestion, size_t index, std::wstr
   return Format(
       LR"(<DIV id="{}" type="suggestion" class="{}"><A href="{}" class="{}">{}</A></DIV>)",
       SuggestionElementId(index), itemClass, EscapeHtml(suggestion), kItemName,
-      BuildLabel(suggestion.substr(0, kLongestLabel), query));
+      BuildLabel(LabelText(suggestion), query));
 }
 
 }  // namespace vo

@@ -20,8 +20,10 @@ struct Match {
 void Append(std::wstring& text, std::wstring_view piece) { text += piece; }
 void Append(std::string& bytes, std::wstring_view piece) { AppendUtf8(bytes, piece); }
 
+// `matched` tells whether anything was replaced.
 template <class Result, class Matcher>
-Result Unwrap(std::wstring_view text, std::wstring_view opening, Matcher matchAfter) {
+Result Unwrap(std::wstring_view text, std::wstring_view opening, Matcher matchAfter,
+              bool* matched = nullptr) {
   Result result;
   size_t copied = 0;
   for (size_t at = 0; (at = text.find(opening, at)) != kNotFound;) {
@@ -30,6 +32,7 @@ Result Unwrap(std::wstring_view text, std::wstring_view opening, Matcher matchAf
       Append(result, text.substr(copied, at - copied));
       Append(result, match.group);
       copied = match.end;
+      if (matched) *matched = true;
     }
     at = match.end;
   }
@@ -75,8 +78,8 @@ class CCallMatcher {
 
 }  // namespace
 
-std::string UnwrapScriptCalls(std::wstring_view text) {
-  return Unwrap<std::string>(text, L"suggestCallBack(", CCallMatcher{text});
+std::string UnwrapScriptCalls(std::wstring_view text, bool* called) {
+  return Unwrap<std::string>(text, L"suggestCallBack(", CCallMatcher{text}, called);
 }
 
 std::wstring UnwrapSpans(std::wstring_view text) {
@@ -91,8 +94,10 @@ std::wstring UnwrapSpans(std::wstring_view text) {
 }
 
 SuggestionReply ParseSuggestionReply(std::wstring_view body) {
-  const std::string json = UnwrapScriptCalls(body);
-  if (json.empty()) return ReplyFault::kEmpty;
+  // Text of another form, even JSON, is no reply of the partner's: it fills no list.
+  bool called = false;
+  const std::string json = UnwrapScriptCalls(body, &called);
+  if (!called) return ReplyFault::kEmpty;
   const std::optional<Json::Value> root = ParseJson(json);
   if (!root || !root->isArray()) return ReplyFault::kBadFormat;
   const Json::Value& values = (*root)[1];

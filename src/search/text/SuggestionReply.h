@@ -13,7 +13,7 @@
 namespace vo {
 
 enum class ReplyFault {
-  kEmpty,
+  kEmpty,          // nothing, or no call of the partner's function
   kBadFormat,      // not JSON, or no array
   kNoSuggestions,  // not two elements, or none in the second
   kNotText,        // an array or an object where a suggestion belongs
@@ -23,9 +23,9 @@ using SuggestionReply = std::variant<std::vector<std::wstring>, ReplyFault>;
 
 [[nodiscard]] SuggestionReply ParseSuggestionReply(std::wstring_view body);
 
-// Replaces each match of  suggestCallBack\(([^\r]+[^)]+)\);  by its group. The result is in the
-// JSON reader's UTF-8, which saves a long reply a copy.
-[[nodiscard]] std::string UnwrapScriptCalls(std::wstring_view text);
+// Replaces each match of  suggestCallBack\(([^\r]+[^)]+)\);  by its group, and sets `called` when
+// there was one. The result is in the JSON reader's UTF-8, which saves a long reply a copy.
+[[nodiscard]] std::string UnwrapScriptCalls(std::wstring_view text, bool* called = nullptr);
 
 // Replaces each match of  <span[^>]+>([^<]+)</span>  by its group.
 [[nodiscard]] std::wstring UnwrapSpans(std::wstring_view text);

@@ -15,7 +15,12 @@ using UnescapeBuffer = std::array<char, 256>;
 [[nodiscard]] std::optional<std::string_view> UnescapeUrlBytes(std::string_view source,
                                                                UnescapeBuffer& buffer) noexcept;
 
-// The same for wide text, whose escapes are read as UTF-8. Nothing for empty text.
-[[nodiscard]] std::optional<std::wstring> UnescapeUrl(std::wstring_view source);
+using UnescapedText = std::array<wchar_t, 256>;
+
+// The same for wide text, whose escapes are read as UTF-8. Nothing for empty text, and then the
+// destination is left as it was. It is called for each address that a window shows, so a text of
+// an ordinary length is worked on without the heap.
+[[nodiscard]] std::optional<std::wstring_view> UnescapeUrl(std::wstring_view source,
+                                                           UnescapedText& destination) noexcept;
 
 }  // namespace vo

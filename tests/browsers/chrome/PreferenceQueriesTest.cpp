@@ -32,9 +32,10 @@ TEST(PreferenceQueries, ReadsAnExtensionsStateInBothWays) {
   }
 }
 
-// One member or bracket to a line. The text has none of these marks inside a string.
-std::wstring Indented(std::wstring_view compact, std::wstring_view step,
-                      std::wstring_view lineEnd) {
+// One member or bracket to a line, and `colon` in place of each colon. The text has none of these
+// marks inside a string.
+std::wstring Indented(std::wstring_view compact, std::wstring_view step, std::wstring_view lineEnd,
+                      std::wstring_view colon) {
   std::wstring text;
   size_t depth = 0;
   const auto breakLine = [&] {
@@ -45,7 +46,7 @@ std::wstring Indented(std::wstring_view compact, std::wstring_view step,
     if (mark == L'{') ++depth;
     if (mark == L'}') --depth;
     if (mark == L'}') breakLine();
-    text += mark;
+    text += mark == L':' ? colon : std::wstring_view{&mark, 1};
     if (mark == L'{' || mark == L',') breakLine();
   }
   return text;
@@ -59,16 +60,19 @@ TEST(PreferenceQueries, AnExtensionsStateDoesNotDependOnTheIndentation) {
         after;
     for (const wchar_t* step : {L"", L" ", L"  ", L"   ", L"    ", L"\t"}) {
       for (const wchar_t* lineEnd : {L"", L"\n", L"\r\n", L"\r", L"\n\n"}) {
-        const std::wstring text = Indented(compact, step, lineEnd);
-        SCOPED_TRACE(ToUtf8(text));
-        const auto blockOf = [&](const wchar_t* id) {
-          return GetExtensionBlockText(text, id).value_or(LR"({"state":"missing"})");
-        };
-        EXPECT_EQ(ExtensionStateOf(blockOf(L"on")), kChromeExtStateEnabled);
-        EXPECT_EQ(ExtensionStateOf(blockOf(L"bare")), kChromeExtStateNone);
-        EXPECT_EQ(ExtensionStateOf(blockOf(L"off")), kChromeExtStateDisabledByUser);
-        EXPECT_EQ(IsDisabledIn(blockOf(L"on")), false);
-        EXPECT_EQ(IsDisabledIn(blockOf(L"off")), true);
+        for (const wchar_t* colon : {L":", L": ", L" : ", L"\t:"}) {
+          const std::wstring text = Indented(compact, step, lineEnd, colon);
+          SCOPED_TRACE(ToUtf8(text));
+          const auto blockOf = [&](const wchar_t* id) {
+            return GetExtensionBlockText(text, id).value_or(LR"({"state":"missing"})");
+          };
+          EXPECT_TRUE(IsPreferencesCandidate(text));
+          EXPECT_EQ(ExtensionStateOf(blockOf(L"on")), kChromeExtStateEnabled);
+          EXPECT_EQ(ExtensionStateOf(blockOf(L"bare")), kChromeExtStateNone);
+          EXPECT_EQ(ExtensionStateOf(blockOf(L"off")), kChromeExtStateDisabledByUser);
+          EXPECT_EQ(IsDisabledIn(blockOf(L"on")), false);
+          EXPECT_EQ(IsDisabledIn(blockOf(L"off")), true);
+        }
       }
     }
   }
@@ -78,6 +82,7 @@ TEST(PreferenceQueries, ACandidateHasItsThreeKeysInOrder) {
   EXPECT_TRUE(IsPreferencesCandidate(LR"("extensions": "settings": "state":)"));
   EXPECT_FALSE(IsPreferencesCandidate(LR"("settings": "extensions": "state":)"));
   EXPECT_FALSE(IsPreferencesCandidate(LR"("extensions": "state": "settings":)"));
+  EXPECT_TRUE(IsPreferencesCandidate(L"\"extensions\" : \"settings\"\t: \"state\"\r\n:"));
 }
 
 TEST(PreferenceQueries, TheProviderIsNamedWithinTenLinesOfTheFirstIcon) {

@@ -86,6 +86,21 @@ TEST_F(OfferEvaluationTest, FirefoxIsAskedForTheProductsSearchEngineAndOffersNot
   EXPECT_THAT(probe::Records("host.CheckSearchEngine"), IsEmpty()) << "a user without a key";
 }
 
+// Firefox is offered nothing either way, but a no ends the evaluation before the user's key.
+TEST_F(OfferEvaluationTest, AFirefoxHelperThatFailsCountsAsANoWhateverItAnswered) {
+  UseBrowser(kBrowserTypeFirefox);
+  const auto keysOpened = [&](bool installed) {
+    Host().Context().profile.hasSearchEngine = installed;
+    const uint32_t before = probe::CallCount("qkConf.OpenKey");
+    EXPECT_EQ(Evaluate(kBrowserTypeFirefox), kNone);
+    return probe::CallCount("qkConf.OpenKey") - before;
+  };
+  const uint32_t afterNo = keysOpened(false);
+  EXPECT_GT(keysOpened(true), afterNo);
+  probe::Fail("host.CheckSearchEngine");
+  EXPECT_EQ(keysOpened(true), afterNo);
+}
+
 TEST_F(OfferEvaluationTest, NothingIsOfferedInAnUnsupportedCountry) {
   const CUserLocale locale{0x0419, 203};
   EXPECT_EQ(Evaluate(), kNone);
