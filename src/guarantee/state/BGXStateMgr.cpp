@@ -71,9 +71,12 @@ BGXOfferDecision CBGXStateMgr::GetOfferDecision(bool automatic) const noexcept {
   }
   if (BelongsToAnotherAccount()) return kBGXShowNothing;
   return Guarded(kBGXShowNothing, [&] {
-    const std::optional<bool> blacklisted = IsSiteBlacklisted(m_window.CurrentUrl(), m_blacklist);
-    if (!blacklisted) TraceWarning(L"The tab's address does not split, so no blacklist holds it");
-    facts.siteBlacklisted = blacklisted.value_or(false);
+    // A click is answered whatever the list says, so only an automatic offer asks it.
+    if (automatic) {
+      const std::optional<bool> blacklisted = IsSiteBlacklisted(m_window.CurrentUrl(), m_blacklist);
+      if (!blacklisted) TraceWarning(L"The tab's address does not split, so no blacklist holds it");
+      facts.siteBlacklisted = blacklisted.value_or(false);
+    }
     return DecideOffer(facts);
   });
 }

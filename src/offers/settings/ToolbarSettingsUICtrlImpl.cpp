@@ -27,14 +27,14 @@ constexpr LONG kEnlargedAnchorLift = 7;
 }  // namespace
 
 RECT SettingsPopupAnchor(const std::optional<RECT>& button, const std::optional<RECT>& window,
-                         int screenDpi) noexcept {
+                         int windowDpi) noexcept {
   RECT anchor{};
   if (button) {
     anchor = *button;
   } else if (window) {
     anchor = {window->left, window->top, window->right, window->top + 1};
   }
-  if (screenDpi == kEnlargedDpi) anchor.bottom -= kEnlargedAnchorLift;
+  if (windowDpi == kEnlargedDpi) anchor.bottom -= kEnlargedAnchorLift;
   return anchor;
 }
 

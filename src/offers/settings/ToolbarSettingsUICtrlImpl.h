@@ -10,7 +10,7 @@ namespace vo {
 
 // What the settings pop-up hangs from: the button, or else the top edge of the browser's window.
 [[nodiscard]] RECT SettingsPopupAnchor(const std::optional<RECT>& button,
-                                       const std::optional<RECT>& window, int screenDpi) noexcept;
+                                       const std::optional<RECT>& window, int windowDpi) noexcept;
 
 // The toolbar's settings button, which opens the settings pop-up. The toolbar holds the control
 // until Uninitialize, which may come from another thread while the host calls; the last call to

@@ -85,8 +85,11 @@ TEST_F(OfferFacts, TheConfiguredBlacklistAndAnUnreadableReminderHoldBackOnlyTheA
   EXPECT_EQ(m_control->EvaluateOffer(true), kBGXShowNothing);
   EXPECT_EQ(m_control->EvaluateOffer(false), kBGXOfferPageEligible);
   probe::Fail("host.GetLocationUrl");
+  const auto notSplit = testing::Contains(testing::HasSubstr(L"address does not split"));
+  EXPECT_EQ(m_control->EvaluateOffer(false), kBGXOfferPageEligible);
+  EXPECT_THAT(Traces(), testing::Not(notSplit)) << "a click does not ask the blacklist";
   EXPECT_EQ(m_control->EvaluateOffer(true), kBGXOfferPageEligible);
-  EXPECT_THAT(Traces(), testing::Contains(testing::HasSubstr(L"address does not split")));
+  EXPECT_THAT(Traces(), notSplit);
   probe::ClearFaults();
 
   Settings().DeleteKey(L"QVO\\BGX\\BGX_BlacklistedDomains");
