@@ -26,7 +26,7 @@ void CSafePages::Rate() {
   const ComPtr<standin::CPage>& page = m_window.Tab().Page();
   Raise<INewNavigationEvent>({.url = url, .flag = false});
   Raise<IBeforeNavigateEvent>({.url = url});
-  Raise<INavigateCancelableEvent>({.url = url});
+  Raise<INavigateCancelableEvent>({.url = url, .flag = false});
   Raise<INavigateCompleteEvent>({.url = url});
   Raise<IPageUrlUpdateEvent>({.url = url, .otherUrl = url, .page = page});
   Raise<IDocumentCompleteEvent>({.url = url, .page = page});

@@ -170,7 +170,7 @@ TEST_F(Rating, AnyAddressIsRatedAndBlocked) {
     Window().SiteInformation().SetVerdict(VerdictNamed("known-bad"));
     tab.Raise<INewNavigationEvent>({.url = url});
     tab.Raise<IBeforeNavigateEvent>({.url = url});
-    tab.Raise<INavigateCancelableEvent>({.url = url});
+    tab.Raise<INavigateCancelableEvent>({.url = url, .flag = false});
     tab.Raise<INavigateCompleteEvent>({.url = url});
     tab.Raise<IPageUrlUpdateEvent>({.url = url, .flag = false, .otherUrl = url});
     tab.Raise<IDocumentCompleteEvent>({.url = url});
