@@ -27,8 +27,8 @@ void CSafePages::Rate() {
   Raise<INewNavigationEvent>({.url = url, .flag = false});
   Raise<IBeforeNavigateEvent>({.url = url});
   Raise<INavigateCancelableEvent>({.url = url, .flag = false});
-  Raise<INavigateCompleteEvent>({.url = url});
   Raise<IPageUrlUpdateEvent>({.url = url, .otherUrl = url, .page = page});
+  Raise<INavigateCompleteEvent>({.url = url});
   Raise<IDocumentCompleteEvent>({.url = url, .page = page});
 }
 

@@ -119,8 +119,8 @@ void CTab::Commit(Navigation& navigation) {
   if (m_onPageChanged) m_onPageChanged();
 
   const wchar_t* url = navigation.url.c_str();
-  Raise<INavigateCompleteEvent>({.url = url});
   Raise<IPageUrlUpdateEvent>({.url = url, .otherUrl = url, .page = m_page});
+  Raise<INavigateCompleteEvent>({.url = url});
 }
 
 void CTab::Remember(const Navigation& navigation) {
