@@ -61,8 +61,8 @@ struct INavigateCompleteEvent : INavigationEvent {
 };
 
 // Its own address is the one that has changed. Its flag is set for the page itself, clear for one
-// of its frames: the reading that the search box and a frame's re-check were built on, which the
-// page's other events do not settle.
+// of its frames: the search box and a frame's re-check read it so, and the order of a page's events
+// leaves it open.
 struct IPageUrlUpdateEvent : INavigationEvent {
   static constexpr GUID kId = EVTID_PageUrlUpdate;
 
