@@ -26,9 +26,9 @@ void CSafePages::Rate() {
   const ComPtr<standin::CPage>& page = m_window.Tab().Page();
   Raise<INewNavigationEvent>({.url = url, .flag = false});
   Raise<IBeforeNavigateEvent>({.url = url});
-  Raise<INavigateCancelableEvent>({.url = url});
-  Raise<INavigateCompleteEvent>({.url = url});
+  Raise<INavigateCancelableEvent>({.url = url, .flag = false});
   Raise<IPageUrlUpdateEvent>({.url = url, .otherUrl = url, .page = page});
+  Raise<INavigateCompleteEvent>({.url = url});
   Raise<IDocumentCompleteEvent>({.url = url, .page = page});
 }
 

@@ -1,7 +1,8 @@
 // The ten browser events. An event object answers QueryInterface for its own event id.
 //
-// A page arrives as NewNavigation, BeforeNavigate, NavigateCancelable, NavigateComplete,
-// PageUrlUpdate, DocumentComplete and PageLoaded; a new navigation may cut that short at any point.
+// A page arrives as NewNavigation, BeforeNavigate, NavigateCancelable, PageUrlUpdate,
+// NavigateComplete, DocumentComplete and PageLoaded, and the events of its frames come in between;
+// a new navigation may cut that short at any point.
 //
 // An event's texts are lent: they may be null, and last until the handler returns.
 #pragma once
@@ -30,7 +31,7 @@ struct IBrowserEvent : IOrvBase {
 struct INavigationEvent : IBrowserEvent {
   virtual HRESULT GetUrl(const wchar_t** url) noexcept = 0;
 
-  // Unless the event says otherwise: set for the page itself, clear for one of its frames.
+  // What it tells is each event's own, and written beside the event.
   virtual HRESULT GetFlag(bool* flag) noexcept = 0;
 };
 
@@ -43,19 +44,25 @@ struct INewNavigationEvent : INavigationEvent {
   static constexpr GUID kId = EVTID_NewNavigation;
 };
 
+// Its flag is set for the page itself, clear for one of its frames.
 struct IBeforeNavigateEvent : ICancelableEvent {
   static constexpr GUID kId = EVTID_BeforeNavigate;
 };
 
+// Its flag is set for one of the page's frames, and clear for the page itself, whose navigation may
+// still be held back here.
 struct INavigateCancelableEvent : ICancelableEvent {
   static constexpr GUID kId = EVTID_NavigateCancelable;
 };
 
+// Its flag is set for the page itself, clear for one of its frames.
 struct INavigateCompleteEvent : INavigationEvent {
   static constexpr GUID kId = EVTID_NavigateComplete;
 };
 
-// Its own address is the one that has changed: a frame's when the flag is clear.
+// Its own address is the one that has changed. Its flag is set for the page itself, clear for one
+// of its frames: the search box and a frame's re-check read it so, and the order of a page's events
+// leaves it open.
 struct IPageUrlUpdateEvent : INavigationEvent {
   static constexpr GUID kId = EVTID_PageUrlUpdate;
 
@@ -74,6 +81,7 @@ struct IDocumentCompleteEvent : IBrowserEvent {
   virtual HRESULT GetFlag(bool* flag) noexcept = 0;
 };
 
+// Its flag is set for the page itself, clear for one of its frames.
 struct IPageLoadedEvent : INavigationEvent {
   static constexpr GUID kId = EVTID_PageLoaded;
 

@@ -16,13 +16,20 @@ const wchar_t* UrlOf(Event& event) noexcept {
   return SUCCEEDED(TRACE_IF_FAILED(event.GetUrl(&url))) ? url : nullptr;
 }
 
-// The event's flag: set when it is the page's own event, clear when it is one of its frames'.
 template <class Event>
-bool IsOfPageItself(Event& event) noexcept {
+bool FlagOf(Event& event) noexcept {
   bool flag = false;
   TRACE_IF_FAILED(event.GetFlag(&flag));
   return flag;
 }
+
+// Whether an event is the page's own or one of its frames', which each kind tells in its own way. A
+// flag that cannot be read counts as a frame's, but leaves a cancelable navigation to be checked.
+bool IsOfPageItself(INavigateCancelableEvent& event) noexcept { return !FlagOf(event); }
+bool IsOfPageItself(IPageUrlUpdateEvent& event) noexcept { return FlagOf(event); }
+bool IsOfPageItself(INavigateCompleteEvent& event) noexcept { return FlagOf(event); }
+bool IsOfPageItself(IDocumentCompleteEvent& event) noexcept { return FlagOf(event); }
+bool IsOfPageItself(IPageLoadedEvent& event) noexcept { return FlagOf(event); }
 
 }  // namespace
 
@@ -170,16 +177,17 @@ HRESULT CUIControllerInstance::OnRatingChanged(IRatingChangedEvent*) {
 
 HRESULT CUIControllerInstance::OnNavigateCancelable(INavigateCancelableEvent* event) {
   RETURN_HR_IF(E_INVALIDARG, !event);
-  // The page's own request has been rated before it set out.
-  if (IsOfPageItself(*event)) {
-    m_navigation.SetNavigationState(kNavigationCancelable);
+  // A frame's request only tells that the page is still on its way. One that sets out once the page
+  // is complete leaves it so, or the frame's completion would be taken for the page's.
+  if (!IsOfPageItself(*event)) {
+    if (m_navigation.IsPageLoading()) m_navigation.SetNavigationState(kNavigationCancelable);
     return S_OK;
   }
 
   m_guarantee.UpdateShoppingGuaranteeRating();
 
-  // A frame of a page that has been blocked must not get ahead of the block page. The block's own
-  // record decides, since the toolbar shows its rating only a turn after the decision.
+  // A page that has been blocked must not get ahead of its block page. The block's own record
+  // decides, since the toolbar shows its rating only a turn after the decision.
   if (m_block.IsPending() && m_block.WasDecidedIn(m_navigation.Index()) &&
       !m_block.IsConfirmationPending() && !m_block.IsUnderBaseUrl(m_navigation.CurrentUrl())) {
     m_navigator.NavigateToBlockPage(m_block.Rating(), /*replace=*/true);

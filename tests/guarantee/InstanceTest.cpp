@@ -62,6 +62,27 @@ TEST_F(GuaranteeInInstance, AnUnreadableRatingDoesNotKeepAPageFromBeingBlocked) 
   EXPECT_EQ(ButtonRating(), L"0");
 }
 
+// The block is decided a turn before the toolbar shows it, and the fraud's own navigation may come
+// in between.
+TEST_F(GuaranteeInInstance, AnUnreadableRatingDoesNotLetAFraudGetAheadOfItsBlockPage) {
+  constexpr wchar_t kFraud[] = L"https://bank-login.example/";
+  StartBrowser(kBrowserTypeChrome).Visit(kShop);
+  ASSERT_TRUE(HasButton());
+  probe::Fail("host.GetGuaranteeRating");
+  (void)probe::TakeRecords("host.NavigateToResource");
+  Window().Tab().GoTo(kFraud);
+  while (probe::Records("host.NavigateToResource").empty() && Host().States().RunOne()) {
+  }
+  ASSERT_THAT(probe::Records("host.NavigateToResource"), testing::SizeIs(1));
+
+  const uint32_t reads = probe::CallCount("host.GetGuaranteeRating");
+  EXPECT_TRUE(
+      Window().Tab().Raise<INavigateCancelableEvent>({.url = kFraud, .flag = false}).cancelled);
+  EXPECT_EQ(probe::CallCount("host.GetGuaranteeRating"), reads + 1);
+  RunPending();
+  EXPECT_THAT(Window().Url(), HasSubstr(L"KNOWNBADREDIRECT"));
+}
+
 TEST_F(GuaranteeInInstance, AnEligibleShopGetsThePageMessageOnceTheFeatureIsOn) {
   StartBrowser(kBrowserTypeChrome).Visit(kShop);
   SignIn(L"id-1", L"zoë@mail.example");

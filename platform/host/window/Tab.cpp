@@ -52,7 +52,7 @@ void CTab::Follow(const Link& link) {
 }
 
 EventOutcome CTab::LoadFrame(const std::wstring& url) {
-  const EventOutcome outcome = Raise<INavigateCancelableEvent>({.url = url.c_str(), .flag = false});
+  const EventOutcome outcome = Raise<INavigateCancelableEvent>({.url = url.c_str(), .flag = true});
   if (outcome.cancelled) return outcome;
   Raise<INavigateCompleteEvent>({.url = url.c_str(), .flag = false});
   Raise<IPageUrlUpdateEvent>(
@@ -88,7 +88,7 @@ bool CTab::Perform(Step step, Navigation& navigation) {
     case Step::kRequest:
       // Chrome's extension cannot hold a request back, and so never asks.
       return m_context->profile.type == kBrowserTypeChrome ||
-             !Raise<INavigateCancelableEvent>({.url = url}).cancelled;
+             !Raise<INavigateCancelableEvent>({.url = url, .flag = false}).cancelled;
     case Step::kCommit: Commit(navigation); break;
     case Step::kComplete: Raise<IDocumentCompleteEvent>({.url = url, .page = m_page}); break;
     case Step::kLoad: Raise<IPageLoadedEvent>({.url = url, .page = m_page}); break;
@@ -119,8 +119,8 @@ void CTab::Commit(Navigation& navigation) {
   if (m_onPageChanged) m_onPageChanged();
 
   const wchar_t* url = navigation.url.c_str();
-  Raise<INavigateCompleteEvent>({.url = url});
   Raise<IPageUrlUpdateEvent>({.url = url, .otherUrl = url, .page = m_page});
+  Raise<INavigateCompleteEvent>({.url = url});
 }
 
 void CTab::Remember(const Navigation& navigation) {

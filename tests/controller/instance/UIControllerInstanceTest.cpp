@@ -43,6 +43,13 @@ TEST_F(ControllerInstance, NamesTheBlockedAddressOnlyWhileItsBlockLasts) {
   EXPECT_EQ(site.GetCurrentUrl(), longUrl.substr(0, 2084));
 }
 
+TEST_F(ControllerInstance, LeavesAPageCompleteWhenAFrameLoadsInItLater) {
+  IToolbarSite& site = Start();
+  Window().Visit(L"http://good.example/a");
+  Window().Tab().LoadFrame(L"http://ads.example/");
+  EXPECT_EQ(site.GetCurrentUrl(), L"http://good.example/a");
+}
+
 TEST_F(ControllerInstance, AHandlerOnlyAllocatesItsRequestAndPostsIt) {
   Start();
   constexpr wchar_t kUrl[] = L"http://good.example/a/page";

@@ -181,17 +181,19 @@ TEST_P(BlockPagesIn, OneThatCannotBeShownLeavesABlankPageAndNotTheThreat) {
   EXPECT_EQ(Window().Url(), L"about:blank");
 }
 
-TEST_F(BlockPages, AFrameOfTheBlockedPageIsTurnedBack) {
+TEST_F(BlockPages, ThatCouldNotBeOpenedIsOpenedWhenTheBlockedPageGoesOnAllTheSame) {
   Start(kBrowserTypeIE, "known-bad");
   probe::Fail("host.NavigateToResource", {.times = 1});
   probe::Fail("host.Navigate", {.times = 1});
   Window().Visit(kSite);
   ASSERT_EQ(BlockPage(), L"");
 
-  EXPECT_TRUE(Window().Tab().LoadFrame(L"http://ads.example/").cancelled);
+  EXPECT_TRUE(
+      Window().Tab().Raise<INavigateCancelableEvent>({.url = kSite, .flag = false}).cancelled);
   RunPending();
   EXPECT_EQ(BlockPage(), L"KNOWNBADREDIRECT.HTML");
-  EXPECT_FALSE(Window().Tab().LoadFrame(L"http://ads.example/").cancelled);
+  EXPECT_FALSE(
+      Window().Tab().Raise<INavigateCancelableEvent>({.url = kSite, .flag = false}).cancelled);
 }
 
 TEST_F(BlockPages, AClientCanSupplyThePageForFraudAlone) {

@@ -79,22 +79,31 @@ TEST_F(OvertakenVisit, OfAChoiceToViewItAnywayLetsOnlyThatVisitThrough) {
   });
 }
 
-// The block is decided one turn before the toolbar hears of it.
-TEST_F(OvertakenVisit, ByAFrameOfTheFraudBeforeTheToolbarShowsTheBlockIsCancelled) {
+// The block is decided one turn before the toolbar hears of it. The fraud's own navigation is held
+// back then, and a frame's only noted, since the tab is on its way to the block page.
+TEST_F(OvertakenVisit, ByItsOwnCancelableNavigationBeforeTheToolbarShowsTheBlockIsTurnedBack) {
+  const struct {
+    const char* name;
+    bool ofFrame;
+  } cases[] = {{"the page", false}, {"a frame", true}};
   for (const BrowserType browser : {kBrowserTypeIE, kBrowserTypeFirefox, kBrowserTypeChrome}) {
-    SCOPED_TRACE(testing::Message() << "browser " << static_cast<int>(browser));
-    Start(browser, "known-bad");
-    (void)probe::TakeRecords("host.NavigateToResource");
-    Window().Tab().GoTo(kSite);
-    while (probe::Records("host.NavigateToResource").empty() && Host().States().RunOne()) {
-    }
-    ASSERT_THAT(probe::Records("host.NavigateToResource"), testing::SizeIs(1));
-    ASSERT_NE(Colour(), L"Red");
+    for (const auto& [name, ofFrame] : cases) {
+      SCOPED_TRACE(testing::Message() << "browser " << static_cast<int>(browser) << ", " << name);
+      Start(browser, "known-bad");
+      (void)probe::TakeRecords("host.NavigateToResource");
+      Window().Tab().GoTo(kSite);
+      while (probe::Records("host.NavigateToResource").empty() && Host().States().RunOne()) {
+      }
+      ASSERT_THAT(probe::Records("host.NavigateToResource"), testing::SizeIs(1));
+      ASSERT_NE(Colour(), L"Red");
 
-    EXPECT_TRUE(Window().Tab().LoadFrame(kSite).cancelled);
-    RunPending();
-    EXPECT_EQ(BlockPage(), L"KNOWNBADREDIRECT.HTML");
-    EXPECT_EQ(Colour(), L"Red");
+      const standin::EventOutcome outcome =
+          Window().Tab().Raise<INavigateCancelableEvent>({.url = kSite, .flag = ofFrame});
+      EXPECT_EQ(outcome.cancelled, !ofFrame);
+      RunPending();
+      EXPECT_EQ(BlockPage(), L"KNOWNBADREDIRECT.HTML");
+      EXPECT_EQ(Colour(), L"Red");
+    }
   }
 }
 

@@ -123,6 +123,30 @@ TEST_F(Rating, AChangeDuringTheLoadCountsOnlyWhenItIsAThreat) {
   }
 }
 
+// What earned the verdict may be an address that the page has brought in, or been sent on to.
+TEST_F(Rating, ABadPageFoundBeforeItsDocumentCompletesIsCheckedAtTheServicesAddressAndBlocked) {
+  for (const BrowserType browser : {kBrowserTypeIE, kBrowserTypeFirefox, kBrowserTypeChrome}) {
+    SCOPED_TRACE(testing::Message() << "browser " << static_cast<int>(browser));
+    Start(browser, "safe");
+    Window().Tab().GoTo(kSite);
+    while (Window().Url() != kSite && Host().States().RunOne()) {
+    }
+    // The navigation has completed, and the document never does.
+    Window().Tab().Stop();
+    RunPending();
+    ASSERT_EQ(Colour(), L"Green");
+
+    standin::Verdict verdict = VerdictNamed("page-bad");
+    verdict.culpritUrl = L"http://ads.example/frame";
+    Window().Tab().ChangeVerdict(verdict);
+    RunPending();
+    EXPECT_THAT(Traces(),
+                testing::Contains(HasSubstr(L"Window 1 rates http://ads.example/frame: stage 2")));
+    EXPECT_EQ(BlockPage(), L"PAGEBADREDIRECT.HTML");
+    EXPECT_EQ(Window().Page().Text(L"BadURL"), L"http://ads.example/frame");
+  }
+}
+
 TEST_F(Rating, ARecheckOfAPageThatHasBeenLeftIsDropped) {
   Start(kBrowserTypeIE, "safe");
   Window().Visit(kSite);
@@ -170,7 +194,7 @@ TEST_F(Rating, AnyAddressIsRatedAndBlocked) {
     Window().SiteInformation().SetVerdict(VerdictNamed("known-bad"));
     tab.Raise<INewNavigationEvent>({.url = url});
     tab.Raise<IBeforeNavigateEvent>({.url = url});
-    tab.Raise<INavigateCancelableEvent>({.url = url});
+    tab.Raise<INavigateCancelableEvent>({.url = url, .flag = false});
     tab.Raise<INavigateCompleteEvent>({.url = url});
     tab.Raise<IPageUrlUpdateEvent>({.url = url, .flag = false, .otherUrl = url});
     tab.Raise<IDocumentCompleteEvent>({.url = url});

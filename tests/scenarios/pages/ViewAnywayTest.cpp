@@ -116,7 +116,8 @@ TEST_F(ViewAnyway, OfChromeLeavesItsLinksPageUnratedOnlyOnTheWayToTheBlockedPage
     Window().Visit(kOtherSite);
     Window().Visit(kSite);
     ASSERT_EQ(BlockPage(), L"KNOWNBADREDIRECT.HTML");
-    Window().Tab().Raise<INavigateCancelableEvent>({.url = url});
+    // The block page moves there within itself, and so completes once more.
+    Window().Tab().Raise<IPageUrlUpdateEvent>({.url = url, .otherUrl = url});
     EXPECT_EQ(requestsOnCompletion(url), requests) << url;
   }
 }
