@@ -25,12 +25,14 @@ ULONG WINAPI Write(ULONGLONG, UCHAR, ULONGLONG, const wchar_t* text) {
 
 CTraceListener::CTraceListener(HMODULE module) noexcept
     : m_enabled{module, "EventProviderEnabled", IsEnabled},
-      m_write{module, "EventWriteString", Write} {}
+      m_write{module, "EventWriteString", Write},
+      m_first{g_written} {}
 
 std::vector<std::wstring> CTraceListener::Messages() const {
   const size_t written = g_written;
   std::vector<std::wstring> messages;
-  for (size_t index = written - std::min(written, kKept); index < written; ++index) {
+  for (size_t index = std::max(m_first, written - std::min(written, kKept)); index < written;
+       ++index) {
     messages.emplace_back(g_messages[index % kKept].data());
   }
   return messages;

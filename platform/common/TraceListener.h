@@ -12,12 +12,14 @@ class CTraceListener {
  public:
   explicit CTraceListener(HMODULE module) noexcept;
 
-  // The latest messages, oldest first.
+  // The latest messages since it began to listen, oldest first.
   [[nodiscard]] std::vector<std::wstring> Messages() const;
 
  private:
   CImportPatch m_enabled;
   CImportPatch m_write;
+  // The ring outlives each listener, and would show a test what an earlier one traced.
+  const size_t m_first;
 };
 
 }  // namespace vo::standin

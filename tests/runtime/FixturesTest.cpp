@@ -1,10 +1,14 @@
 #include <stdexcept>
 
+#include "runtime/Trace.h"
 #include "support/Handles.h"
 #include "tests/support/ProductTest.h"
 
 namespace vo {
 namespace {
+
+using testing::ElementsAre;
+using testing::EndsWith;
 
 std::wstring StringOf(const CSandbox& sandbox, UINT id) {
   const std::wstring path = JoinPath(sandbox.LanguageFolder(), L"0409\\voUICtlr.loc");
@@ -24,6 +28,18 @@ TEST(OwnResources, ThatNameAModuleOfNoLanguageFailTheTest) {
 
   const CSandbox sandbox{ProgramFiles::kShared, OwnResources{}.String(5123, L"ours")};
   EXPECT_EQ(StringOf(sandbox, 5123), L"ours");
+}
+
+using TraceRing = ProductTest;
+
+TEST_F(TraceRing, StartsEmptyForEachListener) {
+  TraceInfo(L"a line of an earlier test");
+  StopWatching();
+  Watch(GetModuleHandleW(nullptr));
+  EXPECT_THAT(Traces(), IsEmpty());
+
+  TraceInfo(L"a line of this one");
+  EXPECT_THAT(Traces(), ElementsAre(EndsWith(L"a line of this one")));
 }
 
 }  // namespace
