@@ -13,10 +13,10 @@ namespace {
 // scripts/wine-on-desktop tells by this file that Wine did start us, so that it starts again only
 // a program that never ran, and answers the failure of one that did.
 void SayThatWeStarted() {
-  std::wstring path(GetEnvironmentVariableW(L"VO_STARTED", nullptr, 0), L'\0');
-  if (path.empty() ||
-      GetEnvironmentVariableW(L"VO_STARTED", path.data(), static_cast<DWORD>(path.size())) == 0)
-    return;
+  const DWORD size = GetEnvironmentVariableW(L"VO_STARTED", nullptr, 0);
+  if (size == 0) return;
+  std::wstring path(size, L'\0');
+  if (GetEnvironmentVariableW(L"VO_STARTED", path.data(), size) + 1 != size) return;
   path.pop_back();
   const vo::UniqueHandle file = vo::AdoptFile(
       CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, 0, nullptr));
