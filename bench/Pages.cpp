@@ -1,3 +1,4 @@
+#include <string>
 #include <vector>
 
 #include <fmt/format.h>
@@ -13,11 +14,17 @@ namespace {
 using namespace standin;
 
 constexpr double kFloorLimit = 3;
-// What a page must ask of the host, so what its floor does: the verdict and both switches read
-// afresh before it navigates, when the navigation completes and when its document is complete,
-// and two writes of the toolbar.
-constexpr uint32_t kReadingsAPage = 3;
-constexpr uint32_t kWritesAPage = 2;
+// What a page must ask of the host, so what its floor does. It is rated three times: before it
+// navigates, when the navigation completes and when its document is complete, each time on a
+// posted request and with the verdict and both switches read afresh. The toolbar is written twice,
+// each time after a state posted to its state manager and followed by one that closes the status
+// pane, which the completed navigation also closes. Counted from the library, a floor would grow
+// with calls of its own and hide them.
+constexpr uint32_t kRatingsAPage = 3;
+constexpr uint32_t kToolbarWritesAPage = 2;
+constexpr BareWork kWorkOfAPage{.posts = kRatingsAPage + 1 + 2 * kToolbarWritesAPage,
+                                .readings = kRatingsAPage,
+                                .writes = kToolbarWritesAPage};
 constexpr double kSlowdownLimit = 1.2;
 
 constexpr size_t kPagesPerSample = 10;
@@ -67,7 +74,7 @@ class CFloor {
 // floor and compared by that, since the floor tells how fast the machine was at the moment.
 class CPageBench {
  public:
-  explicit CPageBench(CHost& host) : m_host{host} {}
+  explicit CPageBench(CHost& host) : m_host{host} { RequireTheWorkOfAPage(); }
   ~CPageBench() { m_host.CloseWindow(m_window.Id()); }
   CPageBench(const CPageBench&) = delete;
   CPageBench& operator=(const CPageBench&) = delete;
@@ -91,10 +98,10 @@ class CPageBench {
   // floor that it is held to asks the host as often. The bare floor, which asks once, is told for
   // what it is worth.
   void MeasureSafePage(CReport& report) {
-    CFloor repeating{m_host.Profile().type, m_work};
+    CFloor repeating{m_host.Profile().type, kWorkOfAPage};
     const Comparison page = repeating.Against(m_rate, kTimedPages);
-    report.Ratio(fmt::format("a safe page, over a floor of {} readings and {} writes",
-                             m_work.readings, m_work.writes),
+    report.Ratio(fmt::format("a safe page, over a floor of {} posts, {} readings and {} writes",
+                             kWorkOfAPage.posts, kWorkOfAPage.readings, kWorkOfAPage.writes),
                  page.ratio, kFloorLimit);
     CReport::Time("one page, from new navigation to toolbar written", page.subject);
     CReport::Time("that floor", page.reference);
@@ -145,18 +152,23 @@ class CPageBench {
   static constexpr const wchar_t* kSafeUrl = L"https://news.example/world/";
   static constexpr const wchar_t* kBadUrl = L"https://bank-login.example/account";
 
-  // Takes the window past its first pages, which set its timers, and counts what the next one does.
-  BareWork CountWork() {
+  // Takes the window past its first pages, which set its timers, and fails unless the next one
+  // asks of the host what its floor does.
+  void RequireTheWorkOfAPage() {
     for (int page = 0; page < 3; ++page) m_load();
     m_host.States().AdvanceTime(kSettlingTime);
     RequireToolbarWrite(m_pages);
     const BareWork work{.posts = CountCalls("host.PostState", m_rate),
                         .readings = CountCalls("host.GetSiteRating", m_rate),
                         .writes = CountCalls("host.RefreshToolbarElement", m_rate)};
-    // A floor that grew with calls of the library's own would hide them.
-    Require(work.readings == kReadingsAPage && work.writes == kWritesAPage,
-            "a page asks the host more or less often than its ratings need");
-    return work;
+    const std::string complaint = fmt::format(
+        "a page posts {} states, reads the verdict {} times and writes the toolbar {} times, where "
+        "it needs {}, {} and {}",
+        work.posts, work.readings, work.writes, kWorkOfAPage.posts, kWorkOfAPage.readings,
+        kWorkOfAPage.writes);
+    Require(work.posts == kWorkOfAPage.posts && work.readings == kWorkOfAPage.readings &&
+                work.writes == kWorkOfAPage.writes,
+            complaint.c_str());
   }
 
   CHost& m_host;
@@ -164,8 +176,7 @@ class CPageBench {
   CSafePages m_pages{m_host, m_window};
   const Work m_rate = [this] { m_pages.Rate(); };
   const Work m_load = [this] { m_pages.Load(); };
-  const BareWork m_work = CountWork();
-  CFloor m_floor{m_host.Profile().type, {.posts = m_work.posts}};
+  CFloor m_floor{m_host.Profile().type, {.posts = kWorkOfAPage.posts}};
 };
 
 }  // namespace

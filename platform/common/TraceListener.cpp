@@ -28,10 +28,12 @@ ULONG WINAPI Write(ULONGLONG, UCHAR level, ULONGLONG, const wchar_t* text) {
   return ERROR_SUCCESS;
 }
 
-std::vector<std::wstring> MessagesUpTo(UCHAR level) {
+// Those written from `first` on that the ring still holds, of that level or a more severe one.
+std::vector<std::wstring> MessagesSince(size_t first, UCHAR level) {
   const size_t written = g_written;
   std::vector<std::wstring> messages;
-  for (size_t index = written - std::min(written, kKept); index < written; ++index) {
+  for (size_t index = std::max(first, written - std::min(written, kKept)); index < written;
+       ++index) {
     if (g_levels[index % kKept] <= level) messages.emplace_back(g_messages[index % kKept].data());
   }
   return messages;
@@ -41,10 +43,15 @@ std::vector<std::wstring> MessagesUpTo(UCHAR level) {
 
 CTraceListener::CTraceListener(HMODULE module) noexcept
     : m_enabled{module, "EventProviderEnabled", IsEnabled},
-      m_write{module, "EventWriteString", Write} {}
+      m_write{module, "EventWriteString", Write},
+      m_first{g_written} {}
 
-std::vector<std::wstring> CTraceListener::Messages() const { return MessagesUpTo(UCHAR_MAX); }
+std::vector<std::wstring> CTraceListener::Messages() const {
+  return MessagesSince(m_first, UCHAR_MAX);
+}
 
-std::vector<std::wstring> CTraceListener::Errors() const { return MessagesUpTo(kErrorLevel); }
+std::vector<std::wstring> CTraceListener::Errors() const {
+  return MessagesSince(m_first, kErrorLevel);
+}
 
 }  // namespace vo::standin

@@ -12,7 +12,7 @@ class CTraceListener {
  public:
   explicit CTraceListener(HMODULE module) noexcept;
 
-  // The latest messages, oldest first.
+  // The latest messages since it began to listen, oldest first.
   [[nodiscard]] std::vector<std::wstring> Messages() const;
   // Of those, the errors.
   [[nodiscard]] std::vector<std::wstring> Errors() const;
@@ -20,6 +20,8 @@ class CTraceListener {
  private:
   CImportPatch m_enabled;
   CImportPatch m_write;
+  // The ring outlives each listener, and would show a test what an earlier one traced.
+  const size_t m_first;
 };
 
 }  // namespace vo::standin

@@ -41,12 +41,19 @@ HRESULT CHost::Attach(ComPtr<IFeatureModule> module) {
 }
 
 CHostWindow& CHost::AddWindow(WindowId id) {
+  // The registry knows a window's id and a thread's id alike. A thread's id is a multiple of four,
+  // so no window takes one; a thread that breaks that rule is refused rather than mixed up.
+  const auto namesThread = [&](WindowId each) { return each % 4 == 0 || m_threads.contains(each); };
   if (id == kNoWindowId) {
-    // The registry knows a window's id and a thread's id alike, so no window takes the id of a
-    // thread that has had windows.
     do {
       id = ++m_lastWindowId;
-    } while (m_threads.contains(id));
+    } while (namesThread(id));
+  } else if (namesThread(id)) {
+    throw std::invalid_argument{fmt::format("window {} would share its id with a thread", id)};
+  }
+  const DWORD thread = GetCurrentThreadId();
+  if (m_windows.contains(thread)) {
+    throw std::invalid_argument{fmt::format("thread {} has the id of a window", thread)};
   }
   const auto [entry, isNew] = m_windows.try_emplace(id, m_context, *m_registry, id);
   if (isNew) {

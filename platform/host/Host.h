@@ -32,7 +32,8 @@ class CHost {
   HRESULT Attach(ComPtr<IFeatureModule> module);
   [[nodiscard]] IFeatureModule* Module() const noexcept { return m_module.Get(); }
 
-  // Only offers the window's services; ids count from 1, and pass over those of threads.
+  // Only offers the window's services; ids count from 1, and pass over the multiples of four,
+  // which are those of threads. Throws when an id would name a thread's services as well.
   //
   // The event manager of a window's browser thread is also found under the thread's id. Where
   // windows share a thread, as all of a host's do here, it is that of the last one opened that is

@@ -90,10 +90,18 @@ void OwnResources::WriteInto(const std::wstring& languageFolder) const {
   for (const Edit& edit : m_edits) {
     if (std::ranges::find(modules, edit.module) == modules.end()) modules.push_back(edit.module);
   }
-  for (const fs::directory_entry& language : fs::directory_iterator{languageFolder}) {
-    for (const std::wstring& module : modules) {
+  for (const std::wstring& module : modules) {
+    bool found = false;
+    for (const fs::directory_entry& language : fs::directory_iterator{languageFolder}) {
       const std::wstring path = JoinPath(language.path().wstring(), module);
-      if (fs::exists(path)) WriteModule(path, module);
+      if (!fs::exists(path)) continue;
+      WriteModule(path, module);
+      found = true;
+    }
+    // A test would otherwise run without its resources, and prove nothing of them.
+    if (!found) {
+      throw std::invalid_argument{"no language has the module " + ToUtf8(module) + " in " +
+                                  ToUtf8(languageFolder)};
     }
   }
 }

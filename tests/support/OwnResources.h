@@ -24,7 +24,8 @@ class OwnResources {
 
   [[nodiscard]] bool IsEmpty() const noexcept { return m_edits.empty(); }
 
-  // Rewrites the modules below a language folder. Throws std::exception when it cannot.
+  // Rewrites the modules below a language folder. Throws std::exception when it cannot, or when
+  // a module is in none of its languages.
   void WriteInto(const std::wstring& languageFolder) const;
 
  private:
