@@ -1,5 +1,6 @@
 #include "platform/host/Host.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include <fmt/format.h>
@@ -50,6 +51,9 @@ CHostWindow& CHost::AddWindow(WindowId id) {
     } while (namesThread(id));
   } else if (namesThread(id)) {
     throw std::invalid_argument{fmt::format("window {} would share its id with a thread", id)};
+  } else {
+    // Nor does a later window take this one's.
+    m_lastWindowId = std::max(m_lastWindowId, id);
   }
   const DWORD thread = GetCurrentThreadId();
   if (m_windows.contains(thread)) {

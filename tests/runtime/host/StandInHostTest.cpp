@@ -23,8 +23,10 @@ TEST_F(StandInHost, NeverNamesAWindowAndABrowserThreadByTheSameId) {
     otherWindow = &Host().AddWindow();
   }};
   known.wait();
-  std::vector<standin::CHostWindow*> windows{&Window()};
-  while (windows.back()->Id() <= otherThread) windows.push_back(&Host().AddWindow());
+  // The window after one just below the other thread's id would take that id.
+  std::vector<standin::CHostWindow*> windows{&Window(), &Host().AddWindow(otherThread - 1),
+                                             &Host().AddWindow()};
+  EXPECT_GT(windows.back()->Id(), otherThread);
   go.count_down();
   other.join();
   windows.push_back(otherWindow);
