@@ -146,8 +146,13 @@ void CTelemetryHelper::RecordFeatureHit(const wchar_t* featureId) noexcept {
     const qk::CScopedLock lock{m_hitsLock};
     const uint64_t now = GetUtcMilliseconds();
     const auto [first, last] = m_hits.equal_range(featureId);
-    HitRecord& record = first != last ? std::prev(last)->second
-                                      : m_hits.emplace_hint(last, featureId, HitRecord{})->second;
+    if (first == last) {
+      // Made whole before it goes in: an empty record would write a last hit at 1970.
+      m_hits.emplace_hint(last, featureId,
+                          HitRecord{.timestamps = {now}, .lastHit = now, .count = 1});
+      return;
+    }
+    HitRecord& record = std::prev(last)->second;
     record.timestamps.push_back(now);
     record.lastHit = now;
     record.lastHitWritten = false;

@@ -89,6 +89,9 @@ TEST_F(ResourceModuleTest, NoPathOrValueOfTheMapsTakesMoreThan259Characters) {
     EXPECT_EQ(static_cast<bool>(LoadResourceModule(L"padded").module), loads)
         << "a value of " << length;
   }
+  const std::wstring fits = Padded(L"%MUIDIR%", L"\\0409\\standard.loc", 259);
+  UseMap("longer=" + ToUtf8(fits + L"x") + "\r\n");
+  EXPECT_FALSE(LoadResourceModule(L"longer").module) << "cut to fit, it would name that module";
 }
 
 TEST_F(ResourceModuleTest, TheImagesLanguageTakesNoMoreThan259Characters) {
@@ -104,6 +107,9 @@ TEST_F(ResourceModuleTest, TheImagesLanguageTakesNoMoreThan259Characters) {
                   "[language]\r\nIMAGES=" + ToUtf8(Padded(L".", L"\\0409", length)) + "\r\n");
     EXPECT_EQ(static_cast<bool>(LoadImagesResourceModule().module), loads) << length;
   }
+  WriteTestFile(JoinPath(folder, L"LANGVER.MAP"),
+                "[language]\r\nIMAGES=" + ToUtf8(Padded(L".", L"\\0409", 259)) + "x\r\n");
+  EXPECT_FALSE(LoadImagesResourceModule().module) << "cut to fit, it would name those images";
 }
 
 }  // namespace

@@ -68,6 +68,26 @@ TEST_F(FeatureHits, ACountThatCannotBeReadIsLeftAsItIsAndItsHitsWait) {
   EXPECT_THAT(StoredTimes(), ElementsAre(1'500'000'000'000U));
 }
 
+TEST_F(FeatureHits, AHitThatCannotBeRecordedLeavesTheStoredValuesAsTheyAre) {
+  Settings().SetDword(kCloseKey, L"hits", 10);
+  Settings().Set(kCloseKey, L"zzz", uint64_t{1'400'000'000'000});
+  for (uint32_t skip = 0;; ++skip) {
+    bool struck = false;
+    {
+      const CAllocationFault fault{skip};
+      m_telemetry.RecordFeatureHit(kClose);
+      struck = fault.HasStruck();
+    }
+    if (!struck) break;
+    EXPECT_EQ(m_telemetry.FlushFeatureHits(), S_FALSE) << skip;
+    EXPECT_EQ(Settings().Dword(kCloseKey, L"hits"), 10U) << skip;
+    EXPECT_EQ(Settings().Qword(kCloseKey, L"zzz"), 1'400'000'000'000U) << skip;
+  }
+  EXPECT_EQ(m_telemetry.FlushFeatureHits(), S_OK);
+  EXPECT_EQ(Settings().Dword(kCloseKey, L"hits"), 11U);
+  EXPECT_EQ(Settings().Qword(kCloseKey, L"zzz"), 1'500'000'000'000U);
+}
+
 TEST_F(FeatureHits, AKeyThatCannotBeCreatedIsSkippedAndTheFirstFailureAnswered) {
   m_telemetry.RecordFeatureHit(kClose);
   m_telemetry.RecordFeatureHit(L"kvntlb_closeX");
