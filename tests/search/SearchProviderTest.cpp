@@ -220,6 +220,9 @@ TEST_F(SuggestionRequests, AnswerEachFaultOfAReplyWithItsCode) {
     EXPECT_EQ(m_provider->OnSuggestResponse(body), static_cast<HRESULT>(result)) << body;
   }
   EXPECT_THAT(m_sink->received, IsEmpty());
+  // Where the text stops being JSON, in the reader's own words.
+  EXPECT_THAT(Traces(), testing::Contains(testing::AllOf(HasSubstr(L"Line 1, Column 2"),
+                                                         HasSubstr(L"object member name"))));
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "search/provider/XMLHTTPEventHandler.h"
 #include "search/text/SearchEscape.h"
 #include "search/text/SuggestionReply.h"
+#include "support/Encoding.h"
 #include "support/Text.h"
 
 namespace vo {
@@ -147,7 +148,9 @@ HRESULT CCoBrandedSearchProvider::SetSink(ISuggestionsPopupWindow* sink) noexcep
 
 HRESULT CCoBrandedSearchProvider::OnSuggestResponse(const wchar_t* responseText) noexcept {
   return Guarded(E_FAIL, [&]() -> HRESULT {
-    const SuggestionReply reply = ParseSuggestionReply(ViewOf(responseText));
+    std::string parseErrors;
+    const SuggestionReply reply = ParseSuggestionReply(ViewOf(responseText), &parseErrors);
+    if (!parseErrors.empty()) TraceError(L"A reply is no JSON: {}", FromUtf8(parseErrors));
     if (const auto* fault = std::get_if<ReplyFault>(&reply)) RETURN_HR(ResultOf(*fault));
 
     const auto suggestions = MakeObject<CStringCollection>();
