@@ -141,6 +141,7 @@ HRESULT CCoBrandedSearchProvider::BuildSuggestUrl(std::wstring_view text, std::w
 }
 
 HRESULT CCoBrandedSearchProvider::SetSink(ISuggestionsPopupWindow* sink) noexcept {
+  // A reply under way was asked for by the receiver that goes, not by one that may come next.
   if (!sink) CancelRequest();
   m_sink = sink;
   return S_OK;
