@@ -14,16 +14,17 @@ constexpr int kDeepestNesting = 64;
 
 }  // namespace
 
-std::optional<Json::Value> ParseJson(std::string_view utf8) {
+std::optional<Json::Value> ParseJson(std::string_view utf8, std::string* errors) {
   Json::CharReaderBuilder builder;
   builder["collectComments"] = false;
   builder["stackLimit"] = kDeepestNesting;
   const std::unique_ptr<Json::CharReader> reader{builder.newCharReader()};
   try {
     Json::Value root;
-    if (!reader->parse(utf8.data(), utf8.data() + utf8.size(), &root, nullptr)) return std::nullopt;
+    if (!reader->parse(utf8.data(), utf8.data() + utf8.size(), &root, errors)) return std::nullopt;
     return root;
-  } catch (const Json::Exception&) {
+  } catch (const Json::Exception& exception) {
+    if (errors) *errors = exception.what();
     return std::nullopt;
   }
 }

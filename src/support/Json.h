@@ -9,8 +9,10 @@
 namespace vo {
 
 // Comments are allowed, and any value may be the root. Nothing for text that is not JSON, or that
-// is nested too deeply for a browser thread's stack.
-[[nodiscard]] std::optional<Json::Value> ParseJson(std::string_view utf8);
+// is nested too deeply for a browser thread's stack; then `errors`, when given, has the reader's
+// messages.
+[[nodiscard]] std::optional<Json::Value> ParseJson(std::string_view utf8,
+                                                   std::string* errors = nullptr);
 
 enum class JsonLayout { kCompact, kIndented };
 

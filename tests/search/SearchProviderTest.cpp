@@ -177,6 +177,16 @@ TEST_F(SuggestionRequests, UnderWayEndWithTheirProvider) {
   EXPECT_THAT(m_sink->received, IsEmpty());
 }
 
+TEST_F(SuggestionRequests, UnderWayAreDroppedWithTheReceiverTheyWereFor) {
+  HoldBack(L"slow");
+  Request(L"slow");
+  m_provider->SetSink(nullptr);
+  m_provider->SetSink(m_sink.Get());
+  m_server.Release();
+  PumpFor(300ms);
+  EXPECT_THAT(m_sink->received, IsEmpty());
+}
+
 TEST_F(SuggestionRequests, ThatFailDeliverNothingAndSpoilNoLaterOne) {
   m_server.SetResponder([](const std::wstring& query) {
     CSuggestionServer::Reply reply = CSuggestionServer::Suggest({query, std::wstring(500, L'x')});
@@ -220,6 +230,9 @@ TEST_F(SuggestionRequests, AnswerEachFaultOfAReplyWithItsCode) {
     EXPECT_EQ(m_provider->OnSuggestResponse(body), static_cast<HRESULT>(result)) << body;
   }
   EXPECT_THAT(m_sink->received, IsEmpty());
+  // Where the text stops being JSON, in the reader's own words.
+  EXPECT_THAT(Traces(), testing::Contains(testing::AllOf(HasSubstr(L"Line 1, Column 2"),
+                                                         HasSubstr(L"object member name"))));
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "search/provider/XMLHTTPEventHandler.h"
 #include "search/text/SearchEscape.h"
 #include "search/text/SuggestionReply.h"
+#include "support/Encoding.h"
 #include "support/Text.h"
 
 namespace vo {
@@ -140,6 +141,7 @@ HRESULT CCoBrandedSearchProvider::BuildSuggestUrl(std::wstring_view text, std::w
 }
 
 HRESULT CCoBrandedSearchProvider::SetSink(ISuggestionsPopupWindow* sink) noexcept {
+  // A reply under way was asked for by the receiver that goes, not by one that may come next.
   if (!sink) CancelRequest();
   m_sink = sink;
   return S_OK;
@@ -147,7 +149,9 @@ HRESULT CCoBrandedSearchProvider::SetSink(ISuggestionsPopupWindow* sink) noexcep
 
 HRESULT CCoBrandedSearchProvider::OnSuggestResponse(const wchar_t* responseText) noexcept {
   return Guarded(E_FAIL, [&]() -> HRESULT {
-    const SuggestionReply reply = ParseSuggestionReply(ViewOf(responseText));
+    std::string parseErrors;
+    const SuggestionReply reply = ParseSuggestionReply(ViewOf(responseText), &parseErrors);
+    if (!parseErrors.empty()) TraceError(L"A reply is no JSON: {}", FromUtf8(parseErrors));
     if (const auto* fault = std::get_if<ReplyFault>(&reply)) RETURN_HR(ResultOf(*fault));
 
     const auto suggestions = MakeObject<CStringCollection>();

@@ -93,12 +93,12 @@ std::wstring UnwrapSpans(std::wstring_view text) {
   });
 }
 
-SuggestionReply ParseSuggestionReply(std::wstring_view body) {
+SuggestionReply ParseSuggestionReply(std::wstring_view body, std::string* parseErrors) {
   // Text of another form, even JSON, is no reply of the partner's: it fills no list.
   bool called = false;
   const std::string json = UnwrapScriptCalls(body, &called);
   if (!called) return ReplyFault::kEmpty;
-  const std::optional<Json::Value> root = ParseJson(json);
+  const std::optional<Json::Value> root = ParseJson(json, parseErrors);
   if (!root || !root->isArray()) return ReplyFault::kBadFormat;
   const Json::Value& values = (*root)[1];
   if (root->size() != 2 || values.begin() == values.end()) return ReplyFault::kNoSuggestions;

@@ -21,7 +21,9 @@ enum class ReplyFault {
 
 using SuggestionReply = std::variant<std::vector<std::wstring>, ReplyFault>;
 
-[[nodiscard]] SuggestionReply ParseSuggestionReply(std::wstring_view body);
+// `parseErrors`, when given, has the JSON reader's messages for a call whose argument is no JSON.
+[[nodiscard]] SuggestionReply ParseSuggestionReply(std::wstring_view body,
+                                                   std::string* parseErrors = nullptr);
 
 // Replaces each match of  suggestCallBack\(([^\r]+[^)]+)\);  by its group, and sets `called` when
 // there was one. The result is in the JSON reader's UTF-8, which saves a long reply a copy.
