@@ -61,8 +61,7 @@ struct INavigateCompleteEvent : INavigationEvent {
 };
 
 // Its own address is the one that has changed. Its flag is set for the page itself, clear for one
-// of its frames: the search box and a frame's re-check read it so, and the order of a page's events
-// leaves it open.
+// of its frames, whose update alone needs the page's address beside its own.
 struct IPageUrlUpdateEvent : INavigationEvent {
   static constexpr GUID kId = EVTID_PageUrlUpdate;
 

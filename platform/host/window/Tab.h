@@ -60,7 +60,7 @@ class CTab final : public CStandIn<IStateSubscriber> {
   // Chrome's own id of the window around the tab, which its pages report.
   [[nodiscard]] int32_t ChromeWindowId() const noexcept { return m_chromeWindowId; }
 
-  // "about:blank" at first. It changes just before the navigate-complete event.
+  // "about:blank" at first. It changes just before the page's own address update.
   [[nodiscard]] const ComPtr<CPage>& Page() const noexcept { return m_page; }
   void SetPageListener(std::function<void()> listener) { m_onPageChanged = std::move(listener); }
 
