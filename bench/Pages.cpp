@@ -44,6 +44,23 @@ uint32_t CountCalls(std::string_view operation, const Work& work) {
   return probe::CallCount(operation) - before;
 }
 
+// How often the work does what a floor repeats.
+BareWork CountWork(const Work& work) {
+  const auto counts = [] {
+    return BareWork{.posts = probe::CallCount("host.PostState"),
+                    .readings = probe::CallCount("host.GetSiteRating"),
+                    .writes = probe::CallCount("host.RefreshToolbarElement")};
+  };
+  const BareWork before = counts();
+  probe::SetRecording(true);
+  work();
+  probe::SetRecording(false);
+  const BareWork after = counts();
+  return {.posts = after.posts - before.posts,
+          .readings = after.readings - before.readings,
+          .writes = after.writes - before.writes};
+}
+
 void RequireToolbarWrite(CSafePages& pages) {
   Require(CountCalls("host.SetToolbarAttribute", [&] { pages.Rate(); }) != 0,
           "a page leaves the toolbar unwritten");
@@ -152,23 +169,23 @@ class CPageBench {
   static constexpr const wchar_t* kSafeUrl = L"https://news.example/world/";
   static constexpr const wchar_t* kBadUrl = L"https://bank-login.example/account";
 
-  // Takes the window past its first pages, which set its timers, and fails unless the next one
-  // asks of the host what its floor does.
+  // Takes the window past its first pages, which set its timers, and fails unless each of the
+  // next two, a shop and a plain safe page, asks of the host what its floor does.
   void RequireTheWorkOfAPage() {
     for (int page = 0; page < 3; ++page) m_load();
     m_host.States().AdvanceTime(kSettlingTime);
     RequireToolbarWrite(m_pages);
-    const BareWork work{.posts = CountCalls("host.PostState", m_rate),
-                        .readings = CountCalls("host.GetSiteRating", m_rate),
-                        .writes = CountCalls("host.RefreshToolbarElement", m_rate)};
-    const std::string complaint = fmt::format(
-        "a page posts {} states, reads the verdict {} times and writes the toolbar {} times, where "
-        "it needs {}, {} and {}",
-        work.posts, work.readings, work.writes, kWorkOfAPage.posts, kWorkOfAPage.readings,
-        kWorkOfAPage.writes);
-    Require(work.posts == kWorkOfAPage.posts && work.readings == kWorkOfAPage.readings &&
-                work.writes == kWorkOfAPage.writes,
-            complaint.c_str());
+    for (int page = 0; page < 2; ++page) {
+      const BareWork work = CountWork(m_rate);
+      const std::string complaint = fmt::format(
+          "a page posts {} states, reads the verdict {} times and writes the toolbar {} times, "
+          "where it needs {}, {} and {}",
+          work.posts, work.readings, work.writes, kWorkOfAPage.posts, kWorkOfAPage.readings,
+          kWorkOfAPage.writes);
+      Require(work.posts == kWorkOfAPage.posts && work.readings == kWorkOfAPage.readings &&
+                  work.writes == kWorkOfAPage.writes,
+              complaint.c_str());
+    }
   }
 
   CHost& m_host;
