@@ -1,5 +1,7 @@
 #include "controller/extension/UIExtensionSrvc.h"
 
+#include <algorithm>
+#include <iterator>
 #include <tuple>
 #include <utility>
 
