@@ -1,5 +1,7 @@
 #include "controller/extension/UIExtensionSrvc.h"
 
+#include <algorithm>
+#include <iterator>
 #include <tuple>
 #include <utility>
 
@@ -56,7 +58,8 @@ HRESULT CUIExtensionSrvc::Initialize(IUIHost* host, WindowId windowId,
   RETURN_HR_IF(E_INVALIDARG, !host || windowId == kNoWindowId || !stateMgr);
   const qk::CScopedLock lock{m_lock};
   const HRESULT result = host->RegisterWindowService(windowId, IID_IUIExtensionSrvc, this);
-  RETURN_HR_IF(result, result != S_OK);
+  // Only 0 means registered. A success code else would hand out no service as a success.
+  RETURN_HR_IF(FAILED(result) ? result : E_FAIL, result != S_OK);
   m_host = host;
   m_windowId = windowId;
   m_stateMgr = stateMgr;
@@ -103,10 +106,16 @@ HRESULT CUIExtensionSrvc::EnsureBrowserWindow(ComPtr<IBrowserWindow>& browser) n
 
 std::vector<ComPtr<IToolbarEventTarget>> CUIExtensionSrvc::GetToolbarEventClients() {
   const qk::CScopedLock lock{m_lock};
-  if (!std::exchange(m_clientsNotified, true)) {
+  if (!m_clientsNotified) {
+    // All are gathered first, so that running out of memory leaves every client to be told later.
+    std::vector<ComPtr<IUIExtensionClient>> told;
     for (const UIExtClientKind kind : kAllKinds) {
-      for (const auto& client : m_clients.CallbacksOfKind(kind)) client->OnFirstToolbarEvent();
+      std::ranges::move(m_clients.CallbacksOfKind(kind), std::back_inserter(told));
     }
+    // Marked before they are told: a client that runs a message loop in its call may see the next
+    // toolbar event meanwhile, and is told only once.
+    m_clientsNotified = true;
+    for (const auto& client : told) client->OnFirstToolbarEvent();
   }
 
   std::vector<ComPtr<IToolbarEventTarget>> targets;

@@ -154,6 +154,7 @@ HRESULT CBGXPopupWindow::ShowPage(BGXPageKind kind, const PagePlacement& placeme
   RETURN_HR_IF(E_FAIL, (automatic || m_openedAutomatically) && !NoOtherProductWindowOpen());
   if (automatic) m_openedAutomatically = true;
   RETURN_IF_FAILED(CreatePage(*service, UrlOf(kind), placement));
+  // Only once it exists: a later notification counts the offer page as shown by its kind.
   m_pageKind = kind;
   return LoadDocument();
 }

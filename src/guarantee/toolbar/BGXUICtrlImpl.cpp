@@ -189,24 +189,27 @@ HRESULT CBGXUICtrlImpl::UpdateButtonTitle() noexcept {
 
 void CBGXUICtrlImpl::OnButtonClick() noexcept {
   constexpr bool kAutomatic = false;
+  HRESULT shown = E_FAIL;
   switch (const BGXOfferDecision decision = EvaluateOffer(kAutomatic)) {
     case kBGXOfferPageEligible:
     case kBGXOfferPage:
-      ShowOfferPage(kBGXPageOffer, decision == kBGXOfferPageEligible, kAutomatic);
+      shown = ShowOfferPage(kBGXPageOffer, decision == kBGXOfferPageEligible, kAutomatic);
       break;
     case kBGXSafeSearchOfferPageEligible:
     case kBGXSafeSearchOfferPage:
-      ShowOfferPage(kBGXPageSafeSearchOffer, decision == kBGXSafeSearchOfferPageEligible,
-                    kAutomatic);
+      shown = ShowOfferPage(kBGXPageSafeSearchOffer, decision == kBGXSafeSearchOfferPageEligible,
+                            kAutomatic);
       break;
     case kBGXTileFull:
     case kBGXTileAnywhere:
     case kBGXTileNotEligible:
-      WithPopup([](CBGXPopupWindow& popup) { return popup.ShowTilePopup(); });
+      shown = WithPopup([](CBGXPopupWindow& popup) { return popup.ShowTilePopup(); });
       break;
-    // A click never leaves an earlier page open, even when it has nothing new to show.
-    default: ClosePopup(); break;
+    default: break;
   }
+  // A click never leaves an earlier page open, even when it has nothing new to show or an
+  // automatic offer that is still open keeps its own page away.
+  if (FAILED(shown)) ClosePopup();
 }
 
 HRESULT CBGXUICtrlImpl::OnExtensionMessage(IOrvBase* data) noexcept {

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <array>
 #include <functional>
 #include <thread>
 
@@ -7,6 +8,7 @@
 #include "platform/host/services/SmallServices.h"
 #include "support/Bstr.h"
 #include "tests/controller/toolbar/ToolbarTest.h"
+#include "tests/support/AllocationFault.h"
 
 namespace vo {
 namespace {
@@ -14,6 +16,7 @@ namespace {
 using testing::AllOf;
 using testing::Contains;
 using testing::EndsWith;
+using testing::HasSubstr;
 using testing::StartsWith;
 
 class ExtensionService : public ToolbarTest {
@@ -53,6 +56,58 @@ TEST_F(ExtensionService, SpendsAnIdOnlyOnAClientThatItTakes) {
   EXPECT_EQ(Service().UnregisterClient(2), S_OK);
   EXPECT_EQ(Service().UnregisterClient(3), E_INVALIDARG);
   EXPECT_EQ(Register(Service(), kUIExtClientKind1), 3U);
+}
+
+// Counts without allocating, so that it can be told while memory runs out.
+class CCountingClient final : public CObject<IUIExtensionClient> {
+ public:
+  HRESULT OnFirstToolbarEvent() noexcept override {
+    ++told;
+    if (onFirst) onFirst();
+    return S_OK;
+  }
+
+  uint32_t told = 0;
+  std::function<void()> onFirst;
+};
+
+TEST_F(ExtensionService, TellsEachClientOfTheFirstToolbarEventOnceThoughMemoryRanOut) {
+  for (uint32_t skip = 0;; ++skip) {
+    const auto service = MakeObject<CUIExtensionSrvc>();
+    const std::array clients{MakeObject<CCountingClient>(), MakeObject<CCountingClient>()};
+    UIExtClientId id = 0;
+    ASSERT_EQ(service->RegisterClient(m_module, clients[0].Get(), kUIExtClientKind1, &id), S_OK);
+    ASSERT_EQ(service->RegisterClient(m_module, clients[1].Get(), kUIExtClientToolbarEvents, &id),
+              S_OK);
+    bool struck = false;
+    {
+      const CAllocationFault fault{skip};
+      try {
+        std::ignore = service->GetToolbarEventClients();
+      } catch (const std::bad_alloc&) {
+      }
+      struck = fault.HasStruck();
+    }
+    std::ignore = service->GetToolbarEventClients();
+    std::ignore = service->GetToolbarEventClients();
+    for (const auto& client : clients) EXPECT_EQ(client->told, 1U) << "allocation " << skip;
+    service->Uninitialize();
+    if (!struck) break;
+  }
+}
+
+TEST_F(ExtensionService, TellsAClientOfTheFirstToolbarEventOnceWhenTheNextComesMeanwhile) {
+  const std::array clients{MakeObject<CCountingClient>(), MakeObject<CCountingClient>()};
+  // As from a dialog that the client shows, whose loop the next toolbar event reaches.
+  clients[0]->onFirst = [&] {
+    if (clients[0]->told == 1) std::ignore = Service().GetToolbarEventClients();
+  };
+  UIExtClientId id = 0;
+  for (const auto& client : clients) {
+    ASSERT_EQ(Service().RegisterClient(m_module, client.Get(), kUIExtClientKind1, &id), S_OK);
+  }
+  std::ignore = Service().GetToolbarEventClients();
+  for (const auto& client : clients) EXPECT_EQ(client->told, 1U);
 }
 
 TEST_F(ExtensionService, SearchesAClientsModuleOnlyWhileItIsRegistered) {
@@ -239,6 +294,18 @@ TEST_F(ExtensionService, AsksTheSettingsForTheReportServerOnlyWhereTheHostHasNoS
 
   Settings().SetString(L"Pelago\\Config", L"ReportServer", L"https://second.example/r");
   EXPECT_THAT(ReportUrl(), StartsWith(L"https://first.example/r?"));
+}
+
+using ExtensionServiceStart = ToolbarTest;
+
+TEST_F(ExtensionServiceStart, IsAFailureWhenTheHostAnswersAnythingButZeroToItsRegistration) {
+  probe::Fail("host.RegisterWindowService", {.result = S_FALSE, .times = 1});
+  Start();
+  EXPECT_FALSE(m_toolbar->GetExtensionService());
+  EXPECT_FALSE(Host().Services().Find<IUIExtensionSrvc>(Window().Id()));
+  EXPECT_THAT(Traces(),
+              Contains(AllOf(HasSubstr(L"UIControllerImpl.cpp("), EndsWith(L"0x80004005"))))
+      << "the toolbar hears of it";
 }
 
 TEST(Referer, NamesOnlyAWebPageAndNeverItsCredentials) {

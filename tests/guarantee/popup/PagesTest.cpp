@@ -181,6 +181,28 @@ TEST_F(GuaranteePagesOnDesktop, AnAutomaticOfferYieldsToOtherWindowsAndOutlastsA
   EXPECT_TRUE(FindPopupWindow()) << "the site did not count as notified";
 }
 
+TEST_F(GuaranteePagesOnDesktop, AClickThatAnAutomaticOfferKeepsFromItsPageClosesTheOffer) {
+  constexpr POINT kElsewhere{900, 700};
+  const CLiveDocument automatic = OpenAutomatically(kBGXPageOffer);
+  ClickButton();
+  EXPECT_TRUE(standin::PumpUntil([&] { return !automatic.IsOpen(); }));
+  EXPECT_FALSE(FindPopupWindow());
+
+  const CLiveDocument asked = OpenByClick();
+  standin::ClickAt(kElsewhere);
+  EXPECT_TRUE(standin::PumpUntil([&] { return !asked.IsOpen(); })) << "nothing holds it";
+  EXPECT_EQ(TakePings(), L"A=1 A=2");
+}
+
+TEST_F(GuaranteePagesOnDesktop, AnOfferPageThatNeverOpenedIsNotCountedByTheNextNotification) {
+  probe::Fail("service.CreatePopupWindow", {.times = 1});
+  EXPECT_HRESULT_FAILED(m_control->ShowOfferPage(kBGXPageOffer, true, /*automatic=*/false));
+  EXPECT_FALSE(FindPopupWindow());
+  ASSERT_EQ(m_control->ShowNotification(kBGXNotifyEnableSuccess), S_OK);
+  EXPECT_TRUE(ShowsEnableSuccess());
+  EXPECT_EQ(TakePings(), L"E=1");
+}
+
 TEST_F(GuaranteePagesOnDesktop,
        AnAutomaticOfferLeftByALinkStillHoldsTheNextPageUntilTheSiteChanges) {
   constexpr POINT kElsewhere{900, 700};
